@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameConst.h"
 #include "platform/json/JsonNode.h"
 
 namespace tonepath {
@@ -19,7 +20,7 @@ class LevelText {
  public:
   static constexpr int minSize = 5;
   static constexpr int maxSize = 12;
-  static constexpr int maxPaths = 16;
+  static constexpr int maxPaths = GameConst::maxColors;
 
   // The validity test: a JSON object or array whose "r", read as text, is a decimal integer from 5 to
   // 12 and whose "l" has 1 to 16 entries. Nothing else is examined; it never throws.
