@@ -1,6 +1,7 @@
 #include "core/SaveCipher.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -17,7 +18,7 @@ class SaveCipherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // An empty data folder, so only the shipped default setting is read.
-    folder_ = std::filesystem::path(::testing::TempDir()) / "tonepath_cipher_test";
+    folder_ = std::filesystem::path(::testing::TempDir()) / (std::string("tonepath_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     platform::DataFolder::SetOverride(folder_);
     platform::Settings::Reload();
