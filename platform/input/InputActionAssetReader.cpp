@@ -1,44 +1,40 @@
-// Reads the JSON description into an asset. The only file of this library that sees the JSON library.
-
-#include <nlohmann/json.hpp>
+// Reads the JSON description into an asset; every shape error names what was being read.
 
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputError.h"
+#include "platform/json/JsonNode.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
-
-const Json& Member(const Json& object, const char* key, const char* where) {
-  if (!object.is_object()) throw InputError(std::string(where) + " is not an object");
-  const auto it = object.find(key);
-  if (it == object.end()) throw InputError(std::string(where) + " lacks \"" + key + "\"");
-  return *it;
+const JsonNode& Object(const JsonNode& node, const char* where) {
+  if (!node.IsObject()) throw InputError(std::string(where) + " is not an object");
+  return node;
 }
 
-std::string String(const Json& object, const char* key, const char* where, bool required = false) {
-  if (!object.is_object()) throw InputError(std::string(where) + " is not an object");
-  const auto it = object.find(key);
-  if (it == object.end()) {
+std::string String(const JsonNode& object, const char* key, const char* where, bool required = false) {
+  if (!object.Has(key)) {
     if (required) throw InputError(std::string(where) + " lacks \"" + key + "\"");
     return {};
   }
-  if (!it->is_string()) throw InputError(std::string(where) + " \"" + key + "\" is not a string");
-  return it->get<std::string>();
+  const JsonNode& value = object[key];
+  if (!value.IsString()) throw InputError(std::string(where) + " \"" + key + "\" is not a string");
+  return value.AsText();
 }
 
-bool Bool(const Json& object, const char* key, const char* where) {
-  const auto it = object.find(key);
-  if (it == object.end()) return false;
-  if (!it->is_boolean()) throw InputError(std::string(where) + " \"" + key + "\" is not a boolean");
-  return it->get<bool>();
+bool Bool(const JsonNode& object, const char* key, const char* where) {
+  if (!object.Has(key)) return false;
+  const JsonNode& value = object[key];
+  if (!value.IsBool()) throw InputError(std::string(where) + " \"" + key + "\" is not a boolean");
+  return value.AsBool();
 }
 
-const Json& Array(const Json& object, const char* key, const char* where) {
-  const Json& value = Member(object, key, where);
-  if (!value.is_array()) throw InputError(std::string(where) + " \"" + key + "\" is not an array");
-  return value;
+const std::vector<JsonNode>& Array(const JsonNode& object, const char* key, const char* where) {
+  static const std::vector<JsonNode> none;
+  if (!object.Has(key)) return none;
+  const JsonNode& value = object[key];
+  if (!value.IsArray()) throw InputError(std::string(where) + " \"" + key + "\" is not an array");
+  return value.Items();
 }
 
 InputActionType ActionType(const std::string& text) {
@@ -51,37 +47,42 @@ InputActionType ActionType(const std::string& text) {
 }  // namespace
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view json) {
-  const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
-  if (root.is_discarded()) throw InputError("the input-action description is not valid JSON");
-  auto asset = std::make_unique<InputActionAsset>(String(root, "name", "description", true));
-  for (const Json& m : Array(root, "maps", "description")) {
-    auto map = std::make_unique<InputActionMap>(*asset, String(m, "name", "map", true), String(m, "id", "map"));
-    for (const Json& a : Array(m, "actions", "map")) {
+  std::string error;
+  const auto parsed = JsonNode::Parse(json, &error);
+  if (!parsed) throw InputError("the input-action description is not valid JSON: " + error);
+  const JsonNode& root = Object(*parsed, "the description");
+  auto asset = std::make_unique<InputActionAsset>(String(root, "name", "the description", true));
+  for (const JsonNode& m : Array(root, "maps", "the description")) {
+    Object(m, "a map");
+    auto map = std::make_unique<InputActionMap>(*asset, String(m, "name", "a map", true), String(m, "id", "a map"));
+    for (const JsonNode& a : Array(m, "actions", "a map")) {
+      Object(a, "an action");
       map->actions_.push_back(std::make_unique<InputAction>(
-          *map, String(a, "name", "action", true), String(a, "id", "action"), ActionType(String(a, "type", "action", true)),
-          String(a, "expectedControlType", "action"), InputProcessor::ParseList(String(a, "processors", "action")),
-          InputInteraction::Parse(String(a, "interactions", "action"))));
+          *map, String(a, "name", "an action", true), String(a, "id", "an action"),
+          ActionType(String(a, "type", "an action", true)), String(a, "expectedControlType", "an action"),
+          InputProcessor::ParseList(String(a, "processors", "an action")),
+          InputInteraction::Parse(String(a, "interactions", "an action"))));
     }
-    for (const Json& b : Array(m, "bindings", "map")) {
-      map->bindings_.push_back({String(b, "name", "binding"), String(b, "id", "binding"), String(b, "path", "binding", true),
-                                String(b, "interactions", "binding"), String(b, "processors", "binding"),
-                                String(b, "groups", "binding"), String(b, "action", "binding"),
-                                Bool(b, "isComposite", "binding"), Bool(b, "isPartOfComposite", "binding")});
+    for (const JsonNode& b : Array(m, "bindings", "a map")) {
+      Object(b, "a binding");
+      map->bindings_.push_back({String(b, "name", "a binding"), String(b, "id", "a binding"),
+                                String(b, "path", "a binding", true), String(b, "interactions", "a binding"),
+                                String(b, "processors", "a binding"), String(b, "groups", "a binding"),
+                                String(b, "action", "a binding"), Bool(b, "isComposite", "a binding"),
+                                Bool(b, "isPartOfComposite", "a binding")});
     }
     ResolveBindings(*map);
     asset->maps_.push_back(std::move(map));
   }
-  if (root.contains("controlSchemes")) {
-    for (const Json& s : Array(root, "controlSchemes", "description")) {
-      InputControlScheme scheme{String(s, "name", "control scheme", true), String(s, "bindingGroup", "control scheme"), {}};
-      if (s.contains("devices")) {
-        for (const Json& d : Array(s, "devices", "control scheme")) {
-          scheme.devices.push_back({String(d, "devicePath", "scheme device", true), Bool(d, "isOptional", "scheme device"),
-                                    Bool(d, "isOR", "scheme device")});
-        }
-      }
-      asset->schemes_.push_back(std::move(scheme));
+  for (const JsonNode& s : Array(root, "controlSchemes", "the description")) {
+    Object(s, "a control scheme");
+    InputControlScheme scheme{String(s, "name", "a control scheme", true), String(s, "bindingGroup", "a control scheme"), {}};
+    for (const JsonNode& d : Array(s, "devices", "a control scheme")) {
+      Object(d, "a scheme device");
+      scheme.devices.push_back({String(d, "devicePath", "a scheme device", true), Bool(d, "isOptional", "a scheme device"),
+                                Bool(d, "isOR", "a scheme device")});
     }
+    asset->schemes_.push_back(std::move(scheme));
   }
   return asset;
 }

@@ -10,15 +10,32 @@ struct Layout {
   std::vector<InputControl> controls;
 
   void Button(std::string path, std::vector<std::string> usages = {}) {
-    controls.push_back({std::move(path), ControlKind::Button, std::move(usages)});
+    InputControl c;
+    c.path = std::move(path);
+    c.usages = std::move(usages);
+    controls.push_back(std::move(c));
   }
-  void Axis(std::string path) { controls.push_back({std::move(path), ControlKind::Axis}); }
+  void Axis(std::string path) {
+    InputControl c;
+    c.path = std::move(path);
+    c.kind = ControlKind::Axis;
+    controls.push_back(std::move(c));
+  }
   // A two-axis control; `directions` adds up/down/left/right children beside x and y.
   void TwoAxes(const std::string& path, bool directions, bool resets = false) {
     const int parent = static_cast<int>(controls.size());
-    controls.push_back({path, ControlKind::TwoAxes, {}, -1, ControlComponent::None, resets});
+    InputControl whole;
+    whole.path = path;
+    whole.kind = ControlKind::TwoAxes;
+    whole.resetsEachUpdate = resets;
+    controls.push_back(std::move(whole));
     const auto child = [&](const char* name, ControlKind kind, ControlComponent component) {
-      controls.push_back({path + "/" + name, kind, {}, parent, component});
+      InputControl c;
+      c.path = path + "/" + name;
+      c.kind = kind;
+      c.parent = parent;
+      c.component = component;
+      controls.push_back(std::move(c));
     };
     child("x", ControlKind::Axis, ControlComponent::X);
     child("y", ControlKind::Axis, ControlComponent::Y);

@@ -120,7 +120,12 @@ void InputSystem::QueueTouch(const Touchscreen& touchscreen, int slot, bool pres
 
 void InputSystem::ApplyTouch(Touchscreen& ts, int slot, bool pressed, Vec2 position) {
   const std::string touch = "touch" + std::to_string(slot);
-  if (pressed && ts.primarySlot_ < 0) ts.primarySlot_ = slot;
+  const auto isDown = [&ts](int s) { return ts.ReadValue("touch" + std::to_string(s) + "/press").vector.x > 0.5f; };
+  if (pressed && ts.primarySlot_ < 0 && !isDown(slot)) {
+    bool othersDown = false;
+    for (int s = 0; s < Touchscreen::kMaxTouches; ++s) othersDown = othersDown || isDown(s);
+    if (!othersDown) ts.primarySlot_ = slot;
+  }
   const bool isPrimary = ts.primarySlot_ == slot;
   if (isPrimary && !pressed) ts.primarySlot_ = -1;
   // Position before press, so that a press's listeners read where it happened.
