@@ -5,6 +5,7 @@
 #include "core/GlobalState.h"
 #include "core/SaveStore.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/Decibel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"

@@ -6,10 +6,8 @@ namespace tonepath {
 // by itself (a volume slid to zero or back). The hub implements it; the editor scene has none.
 class SoundButtons {
  public:
+  virtual ~SoundButtons() = default;
   virtual void UpdateSoundButtons() = 0;
-
- protected:
-  ~SoundButtons() = default;
 };
 
 }  // namespace tonepath

@@ -1,7 +1,5 @@
 #include "audio/SoundDeactivator.h"
 
-#include <algorithm>
-
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 
@@ -18,12 +16,19 @@ void SoundDeactivator::StopAudioWithoutClickingNoise() {
   fadingIn = false;
 }
 
+namespace {
+// Five steps of 0.2 from 1 leave 3e-8 in float, not 0; a step that ends this close to a limit lands on it,
+// so every fade takes its five frames.
+constexpr float kLanding = 1e-4f;
+}  // namespace
+
 void SoundDeactivator::Update() {
   if (myAudioSource == nullptr) return;
   const float volume = myAudioSource->volume();
   if (fadingOut) {
     if (volume > 0.0f) {
-      myAudioSource->SetVolume(std::max(0.0f, volume - kFadeStep));
+      const float lowered = volume - kFadeStep;
+      myAudioSource->SetVolume(lowered < kLanding ? 0.0f : lowered);
     } else {
       fadingOut = false;
       gameObject().SetActive(false);
@@ -31,7 +36,8 @@ void SoundDeactivator::Update() {
     }
   } else if (fadingIn) {
     if (volume < 1.0f) {
-      myAudioSource->SetVolume(std::min(1.0f, volume + kFadeStep));
+      const float raised = volume + kFadeStep;
+      myAudioSource->SetVolume(raised > 1.0f - kLanding ? 1.0f : raised);
     } else {
       fadingIn = false;
     }

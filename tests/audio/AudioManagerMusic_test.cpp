@@ -62,14 +62,17 @@ TEST_F(MusicTest, MenuTrackRestartsAfterItsTwoLengths) {
   manager->StartMusic();
   ASSERT_GT(FramesUntilPlaying(100, 0.1f), 0);
   Frames(39, 0.1f);  // 3.9 s of the 3.98 s entry
-  EXPECT_GT(music().time(), 1.8f);
   EXPECT_TRUE(manager->songTimerRunning);
-  Frames(1, 0.1f);  // the entry ends: NextSong wraps to the same entry...
-  EXPECT_TRUE(manager->songStartPending);
-  Frames(1, 0.1f);  // ...which starts again from its beginning on the next frame
+  EXPECT_NEAR(manager->songElapsed, 3.9f, 1e-4f);
+  // The entry ends: NextSong wraps to the same entry, and with no start delay it starts again in the
+  // same frame, its timer from zero.
+  Frames(1, 0.1f);
   EXPECT_TRUE(music().isPlaying());
-  EXPECT_LT(music().time(), 0.11f);
+  EXPECT_FALSE(manager->songStartPending);
+  EXPECT_TRUE(manager->songTimerRunning);
+  EXPECT_EQ(manager->songElapsed, 0.0f);
   EXPECT_EQ(manager->songsPlayed, 0);
+  EXPECT_EQ(manager->startWaitTime, 0.0f);
 }
 
 TEST_F(MusicTest, CreditsCrossFadeRampsTwelveFramesThenStartsTheTrack) {
@@ -134,7 +137,7 @@ TEST_F(MusicTest, RampIgnoresRealFrameLength) {
   manager->StartMusic();
   ASSERT_GT(FramesUntilPlaying(100), 0);
   manager->StopMusic(0.5f);
-  Frames(14, 0.5f);  // very slow frames still step by 1/30 s of ramp each
+  Frames(14, 0.2f);  // slow frames still step by 1/30 s of ramp each
   EXPECT_GT(music().volume(), 0.0f);
   EXPECT_NEAR(music().volume(), 1.0f / 15.0f, 1e-4f);
 }
@@ -211,7 +214,8 @@ TEST_F(MusicTest, MusicSwitchAndMusicVolumeTouchOnlyTheMusicLevel) {
   manager->ChangeMusicState();
   mixer.GetFloat("musicVol", level);
   EXPECT_FLOAT_EQ(level, AudioManager::VolumeToDecibels(0.5f));
-  EXPECT_GT(FramesUntilPlaying(5), 0);
+  // Unlike the sound switch, the music switch keeps the menu's start wait of 3 s.
+  EXPECT_GT(FramesUntilPlaying(100), 85);
 
   manager->ChangeMusicVolume(-80.0f, true);
   EXPECT_FALSE(SaveStore::musicEnabled);

@@ -252,10 +252,11 @@ TEST_F(VolumeTest, SoundSwitchOffStopsMusicAndOnRestartsItOnlyOutsideLevelAndEdi
 
 TEST_F(AudioRigTest, LaterManagerBecomesTheInstanceAndQuitClearsIt) {
   EXPECT_EQ(AudioManager::Instance(), manager);
-  AudioManager* first = manager;
+  const int first = manager->gameObject().instanceId();
   engine.LoadScene("AudioTest");
   engine.Step(kFrame);
-  EXPECT_NE(manager, first);
+  ASSERT_NE(AudioManager::Instance(), nullptr);
+  EXPECT_NE(AudioManager::Instance()->gameObject().instanceId(), first);
   EXPECT_EQ(AudioManager::Instance(), manager);
   engine.Shutdown();
   EXPECT_EQ(AudioManager::Instance(), nullptr);

@@ -115,7 +115,10 @@ TEST_F(TonesTest, NoteThatEndsDuringItsFadeInIsHiddenAtOnce) {
   notes = {TestClip("short", 0.04f), TestClip("short2", 0.04f)};
   manager->PlayInstrumentTone(1, 0);
   platform::GameObject* player = Newest();
-  Frames(2);  // the mixer plays the 40 ms clip out within the first two frames
+  Frames(2);  // the mixer has played the 40 ms clip out by the end of the second frame...
+  EXPECT_TRUE(player->activeSelf());
+  EXPECT_LT(Source(player).volume(), 1.0f);
+  Frames(1);  // ...and the third frame's fade step sees it and hides the player mid fade-in
   EXPECT_FALSE(player->activeSelf());
   EXPECT_FALSE(Fader(player).fadingIn);
 }
