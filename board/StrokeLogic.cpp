@@ -27,11 +27,6 @@ int32_t PathLength(const GameData& model, int32_t colour) {
 
 }  // namespace
 
-const std::vector<StrokeEffect>& StrokeLogic::Begin() {
-  effects_.clear();
-  return effects_;
-}
-
 bool StrokeLogic::Pick(const GameData& model, std::optional<BoardCell> cell) {
   if (!cell) return false;
   const int32_t n = model.bsize;
@@ -48,7 +43,7 @@ bool StrokeLogic::Pick(const GameData& model, std::optional<BoardCell> cell) {
 }
 
 const std::vector<StrokeEffect>& StrokeLogic::Press(GameData& model, std::optional<BoardCell> cell) {
-  Begin();
+  ClearEffects();
   if (model.isWin || model.isHolding) return effects_;
   if (!Pick(model, cell)) return effects_;
 
@@ -79,7 +74,7 @@ const std::vector<StrokeEffect>& StrokeLogic::Press(GameData& model, std::option
 }
 
 const std::vector<StrokeEffect>& StrokeLogic::Move(GameData& model, std::optional<BoardCell> cell) {
-  Begin();
+  ClearEffects();
   if (model.isWin || !model.isHolding) return effects_;
   if (!Pick(model, cell)) return effects_;
 
@@ -131,7 +126,7 @@ const std::vector<StrokeEffect>& StrokeLogic::Move(GameData& model, std::optiona
 }
 
 const std::vector<StrokeEffect>& StrokeLogic::Release(GameData& model) {
-  Begin();
+  ClearEffects();
   if ((model.isHolding && strokeCounted) || pairJustLinked) effects_.push_back(stroke::WinCheckDue{});
   model.isHolding = false;
   strokeCounted = false;

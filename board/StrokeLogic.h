@@ -74,11 +74,13 @@ class StrokeLogic {
   const std::vector<StrokeEffect>& Release(GameData& model);
   void ResetData() { strokeCounted = false; }
 
-  // Path edits; their effects are appended to the list of the call in progress.
+  // Path edits; their effects are appended to the list (ClearEffects first when calling them alone).
   void AppendPathCell(GameData& model, int32_t colour, int32_t cell);
   void RemovePathCell(GameData& model, int32_t colour, std::size_t position);
   void ClearPath(GameData& model, int32_t colour);
   void ExtendPath(GameData& model);
+  const std::vector<StrokeEffect>& effects() const { return effects_; }
+  void ClearEffects() { effects_.clear(); }
 
   // The stroke's own state; -1 in the last-cell fields means none.
   int32_t tx = 0;
@@ -94,7 +96,6 @@ class StrokeLogic {
   bool Pick(const GameData& model, std::optional<BoardCell> cell);
   void ClearLinks(int32_t cell);
   void RemoveLastCell(GameData& model, int32_t colour);
-  const std::vector<StrokeEffect>& Begin();
 
   StrokeCounting counting_;
   std::vector<StrokeEffect> effects_;
