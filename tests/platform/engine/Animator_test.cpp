@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kFrame = 0.1f;
 
-class EventLog : public Component, public AnimationEventReceiver {
+class EventLog : public Cloneable<EventLog, Component>, public AnimationEventReceiver {
  public:
   std::vector<std::string> events;
   bool OnAnimationEvent(const std::string& name) override {
