@@ -51,6 +51,12 @@ void AudioChannel::Pause() {
 
 void AudioChannel::UnPause() { paused_ = false; }
 
+std::vector<AudioClipPtr> AudioChannel::oneShotClips() const {
+  std::vector<AudioClipPtr> clips;
+  for (const Voice& v : oneShots_) clips.push_back(v.clip);
+  return clips;
+}
+
 float AudioChannel::time() const {
   if (!mainActive_ || main_.clip == nullptr) return 0.0f;
   return static_cast<float>(main_.position / main_.clip->sampleRate());

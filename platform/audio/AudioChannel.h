@@ -41,6 +41,8 @@ class AudioChannel {
   bool isPlaying() const { return mainActive_ && !paused_; }
   bool isPaused() const { return paused_; }
   bool hasSound() const { return mainActive_ || !oneShots_.empty(); }
+  // The clips of the one-shots still sounding, oldest first.
+  std::vector<AudioClipPtr> oneShotClips() const;
   // Position of the own clip, in seconds.
   float time() const;
 

@@ -128,9 +128,10 @@ void InputSystem::ApplyTouch(Touchscreen& ts, int slot, bool pressed, Vec2 posit
   }
   const bool isPrimary = ts.primarySlot_ == slot;
   if (isPrimary && !pressed) ts.primarySlot_ = -1;
-  // Position before press, so that a press's listeners read where it happened.
-  SetControl(ts, ts.FindControl(touch + "/position"), InputValue::TwoAxes(position));
+  // The primary position first and every position before a press, so that listeners of any touch control
+  // read the primary touch where it now is.
   if (isPrimary) SetControl(ts, ts.FindControl("primaryTouch/position"), InputValue::TwoAxes(position));
+  SetControl(ts, ts.FindControl(touch + "/position"), InputValue::TwoAxes(position));
   const InputValue press = InputValue::Axis(pressed ? 1.0f : 0.0f);
   SetControl(ts, ts.FindControl(touch + "/press"), press);
   if (isPrimary) SetControl(ts, ts.FindControl("primaryTouch/press"), press);
