@@ -4,18 +4,25 @@
 
 #include <cstdint>
 
+#include "board/BoardGuiHub.h"
 #include "core/DriverGuiHub.h"
 #include "platform/engine/Behaviour.h"
 
 namespace tonepath {
 
-class GUIManager : public platform::Behaviour, public DriverGuiHub {
+class GUIManager : public platform::Behaviour, public DriverGuiHub, public BoardGuiHub {
  public:
   // The hub fills these: the fader and input steps with the frame-rate counters, the main menu's
   // appearance after the scene starts, and the heads-up display's clock.
   void UpdateMe() override;
   void OnAppLoaded() override;
   void UpdateGameTimer(std::int32_t hours, std::int32_t minutes, std::int32_t seconds) override;
+  // What the board reports while a level is played.
+  void InsertLevelTriesCount(std::int32_t value) override;
+  void InsertLevelProgressCompleteCount(std::int32_t value) override;
+  void InsertLevelHelpUsedCount(std::int32_t value) override;
+  void InsertUsedHelpCount(std::int32_t value) override;
+  void ShowFinishGameMenu() override;
 };
 
 }  // namespace tonepath

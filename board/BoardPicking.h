@@ -1,0 +1,14 @@
+#pragma once
+// The board cell under a world point: a point query of the 2D colliders, answered only by a collider
+// tagged "GameTile" whose object carries a TouchDots marker.
+
+#include <optional>
+
+#include "board/BoardCell.h"
+#include "platform/engine/Math.h"
+
+namespace tonepath {
+
+std::optional<BoardCell> PickBoardCell(platform::Vec2 worldPoint);
+
+}  // namespace tonepath

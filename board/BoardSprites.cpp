@@ -1,0 +1,77 @@
+#include "board/BoardSprites.h"
+
+#include <string>
+
+#include "platform/engine/SpriteCanvas.h"
+
+namespace tonepath {
+
+using platform::Color32;
+using platform::Rect;
+using platform::SpriteCanvas;
+using platform::Vec2;
+
+namespace {
+
+constexpr int kCellPixels = 100;
+constexpr float kCellPpu = 100.0f;
+constexpr int kFramePixels = 500;
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kGridLine{128, 128, 128, 110};
+
+BoardSprites Make() {
+  BoardSprites s;
+  const float c = kCellPixels;
+  {
+    SpriteCanvas canvas(kCellPixels, kCellPixels);
+    canvas.FillRoundedRect({2, 2, c - 4, c - 4}, 12, kWhite);
+    s.cell = canvas.ToSprite("cell", kCellPpu);
+  }
+  {
+    SpriteCanvas canvas(kCellPixels, kCellPixels);
+    canvas.FillCircle({c / 2, c / 2}, c * 0.4f, kWhite);
+    s.dot = canvas.ToSprite("dot", kCellPpu);
+  }
+  {
+    // Two cells wide, pivot on the first cell's centre.
+    SpriteCanvas canvas(2 * kCellPixels, kCellPixels);
+    canvas.FillBar({c / 2, c / 2}, {c * 1.5f, c / 2}, c * 0.36f, kWhite);
+    s.link = canvas.ToSprite("link", kCellPpu, {0.25f, 0.5f});
+  }
+  {
+    SpriteCanvas canvas(kFramePixels, kFramePixels);
+    canvas.FillRoundedRect({0, 0, kFramePixels, kFramePixels}, 24, kWhite);
+    s.frame = canvas.ToSprite("frame", static_cast<float>(kFramePixels) / kBoardFrameUnits);
+  }
+  for (int k = 4; k <= 12; ++k) s.gridOverlays[static_cast<std::size_t>(k - 4)] = MakeGridOverlay(k + 1);
+  return s;
+}
+
+}  // namespace
+
+float GridOverlayScale(int cellsPerSide) {
+  static constexpr float kScales[] = {3.696f, 3.804f, 3.96f, 4.06f, 4.184f, 4.166f, 4.248f, 4.23f, 4.228f};
+  if (cellsPerSide < 5 || cellsPerSide > 13) return 1.0f;
+  return kScales[cellsPerSide - 5];
+}
+
+platform::SpritePtr MakeGridOverlay(int cellsPerSide) {
+  // Drawn at the frame's pixel size; its pixels per unit make it frame / scale wide before scaling.
+  SpriteCanvas canvas(kFramePixels, kFramePixels);
+  const float step = static_cast<float>(kFramePixels) / static_cast<float>(cellsPerSide);
+  for (int i = 1; i < cellsPerSide; ++i) {
+    const float at = step * static_cast<float>(i) - 1.0f;
+    canvas.FillRect({at, 0, 2, kFramePixels}, kGridLine);
+    canvas.FillRect({0, at, kFramePixels, 2}, kGridLine);
+  }
+  const int k = cellsPerSide - 1;
+  const float ppu = static_cast<float>(kFramePixels) * GridOverlayScale(cellsPerSide) / kBoardFrameUnits;
+  return canvas.ToSprite("gridBG" + std::to_string(k) + "x" + std::to_string(k) + "Image", ppu);
+}
+
+const BoardSprites& GetBoardSprites() {
+  static const BoardSprites sprites = Make();
+  return sprites;
+}
+
+}  // namespace tonepath

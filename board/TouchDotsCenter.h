@@ -1,0 +1,48 @@
+#pragma once
+// The play board's stroke input: the three pointer operations (world points from the input part), the
+// win check with its stars and stored results, and the path operations the hints reuse. The stroke logic
+// itself is StrokeLogic; this class picks cells, shows and plays what the logic reports, counts moves on
+// the GUI hub and runs the win check at release.
+
+#include <cstdint>
+
+#include "board/StarThresholds.h"
+#include "board/StrokeLogic.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+
+namespace tonepath {
+
+class BoardGuiHub;
+class LinkDot;
+
+class TouchDotsCenter : public platform::Behaviour {
+ public:
+  // Set in the scene.
+  BoardGuiHub* guiManager = nullptr;
+  LinkDot* linkDot = nullptr;
+
+  int32_t threeStarTries = 0;
+  int32_t twoStarTries = 0;
+  int32_t oneStarTries = 0;
+
+  void OnMouseDownNew(platform::Vec2 point);
+  void OnMouseOverNew(platform::Vec2 point);
+  void OnMouseUpNew();
+  void ResetData() { stroke.ResetData(); }
+
+  void AppendPathCell(int32_t colour, int32_t cell);
+  void RemovePathCell(int32_t colour, std::size_t position);
+  void ClearPath(int32_t colour);
+
+  void CheckWin();
+  void ComputeStarThresholds();
+
+  // The stroke's state (tx, ty, txLast, tyLast, idLast, cellId, pairJustLinked, strokeCounted).
+  StrokeLogic stroke{StrokeCounting::play};
+
+ private:
+  void Apply(const std::vector<StrokeEffect>& effects);
+};
+
+}  // namespace tonepath
