@@ -109,26 +109,74 @@ void GrowWalk(Grid& grid, int k, Path& path, int goal, Rng& rng) {
   }
 }
 
-// Joins every path shorter than three cells onto a neighbour's end; false when one cannot be placed.
-bool AbsorbShortPaths(std::vector<Path>& paths, int size, Rng& rng) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (std::size_t s = 0; s < paths.size() && !changed; ++s) {
-      if (paths[s].size() >= static_cast<std::size_t>(LevelRules::kMinPathCells)) continue;
-      const std::size_t offset = At(rng.Below(static_cast<int>(paths.size())));
-      for (std::size_t n = 0; n < paths.size() && !changed; ++n) {
-        const std::size_t p = (n + offset) % paths.size();
-        if (p == s) continue;
-        if (auto joined = Joined(paths[p], paths[s], size, rng)) {
-          paths[p] = std::move(*joined);
-          paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(s));
-          changed = true;
+// Ways to place a short path `s`: joined end to end onto another path, or spliced onto another path's
+// side, which cuts that path there and leaves its far part as a path of its own.
+struct Placement {
+  std::size_t target = 0;
+  Path joined;
+  Path rest;  // empty for an end-to-end join
+};
+
+std::vector<Placement> Placements(const std::vector<Path>& paths, std::size_t s, int size, Rng& rng) {
+  std::vector<Placement> found;
+  for (std::size_t p = 0; p < paths.size(); ++p) {
+    if (p == s) continue;
+    if (auto joined = Joined(paths[p], paths[s], size, rng)) found.push_back({p, std::move(*joined), {}});
+  }
+  if (!found.empty()) return found;
+  Path forward = paths[s];
+  Path backward(forward.rbegin(), forward.rend());
+  for (std::size_t p = 0; p < paths.size(); ++p) {
+    if (p == s) continue;
+    const Path& other = paths[p];
+    for (std::size_t i = 0; i < other.size(); ++i) {
+      for (const Path* piece : {&forward, &backward}) {
+        // other[0..i] then the piece, leaving other[i+1..]; or the piece then other[i..], leaving other[0..i-1].
+        if (Adjacent(other[i], piece->front(), size) && i + 1 < other.size()) {
+          Path joined(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(i + 1));
+          joined.insert(joined.end(), piece->begin(), piece->end());
+          if (!LevelRules::TouchesItself(joined, size)) {
+            found.push_back({p, std::move(joined), Path(other.begin() + static_cast<std::ptrdiff_t>(i + 1), other.end())});
+          }
+        }
+        if (Adjacent(piece->back(), other[i], size) && i > 0) {
+          Path joined = *piece;
+          joined.insert(joined.end(), other.begin() + static_cast<std::ptrdiff_t>(i), other.end());
+          if (!LevelRules::TouchesItself(joined, size)) {
+            found.push_back({p, std::move(joined), Path(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(i))});
+          }
         }
       }
     }
   }
-  return std::all_of(paths.begin(), paths.end(),
-                     [](const Path& p) { return p.size() >= static_cast<std::size_t>(LevelRules::kMinPathCells); });
+  // Prefer splices that leave no new short path behind.
+  const auto longEnough = [](const Placement& placement) {
+    return placement.rest.size() >= static_cast<std::size_t>(LevelRules::kMinPathCells);
+  };
+  if (std::any_of(found.begin(), found.end(), longEnough)) {
+    found.erase(std::remove_if(found.begin(), found.end(), [&](const Placement& pl) { return !longEnough(pl); }), found.end());
+  }
+  return found;
+}
+
+// Places every path shorter than three cells onto its neighbours; false when one cannot be placed.
+bool AbsorbShortPaths(std::vector<Path>& paths, int size, Rng& rng) {
+  const auto isShort = [](const Path& p) { return p.size() < static_cast<std::size_t>(LevelRules::kMinPathCells); };
+  for (int round = 0; round < 4 * size * size; ++round) {
+    const auto shortPath = std::find_if(paths.begin(), paths.end(), isShort);
+    if (shortPath == paths.end()) return true;
+    const auto s = static_cast<std::size_t>(shortPath - paths.begin());
+    std::vector<Placement> placements = Placements(paths, s, size, rng);
+    if (placements.empty()) return false;
+    Placement& chosen = placements[At(rng.Below(static_cast<int>(placements.size())))];
+    paths[chosen.target] = std::move(chosen.joined);
+    if (chosen.rest.empty()) {
+      paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(s));
+    } else {
+      paths[s] = std::move(chosen.rest);
+    }
+  }
+  return false;
 }
 
 // Joins random pairs of paths whose ends meet until only `target` are left or no join is possible.
@@ -164,14 +212,25 @@ bool CutWhereAmbiguous(Solution& solution, const Solution& other, Rng& rng) {
     const int length = static_cast<int>(path.size());
     if (length < 2 * minCells) continue;
     const int where = static_cast<int>(std::find(path.begin(), path.end(), cell) - path.begin());
-    // Cut just before or after the differing cell, kept inside the range that leaves both halves long enough.
-    const int cut = std::clamp(where + rng.Below(2), minCells, length - minCells);
+    // Cut just before or after the differing cell, kept inside the range that leaves both halves long
+    // enough, and a cell further in when there is room, since three-cell paths are dull.
+    const int margin = length >= 2 * minCells + 2 ? minCells + 1 : minCells;
+    const int cut = std::clamp(where + rng.Below(2), margin, length - margin);
     Path tail(path.begin() + cut, path.end());
     path.resize(At(cut));
     solution.paths.push_back(std::move(tail));
     return true;
   }
   return false;
+}
+
+// Writes the paths in reading order of their first dot, each from its lower-numbered dot, so a level's
+// text and colours do not depend on the order the walks happened to be made in.
+void PutInReadingOrder(Solution& solution) {
+  for (Path& path : solution.paths) {
+    if (path.back() < path.front()) std::reverse(path.begin(), path.end());
+  }
+  std::sort(solution.paths.begin(), solution.paths.end(), [](const Path& a, const Path& b) { return a.front() < b.front(); });
 }
 
 }  // namespace
@@ -208,20 +267,55 @@ std::optional<Solution> Generator::RandomCover(int size, int targetPairs, Rng& r
 
 std::optional<GeneratedLevel> Generator::Make(const PackProfile& profile, std::uint64_t seed) {
   Rng rng(seed);
-  std::optional<Solution> cover = RandomCover(profile.size, rng.Between(profile.minPairs, profile.maxPairs), rng);
+  const int target = rng.Between(profile.minPairs, profile.maxPairs);
+  std::optional<Solution> cover = RandomCover(profile.size, target, rng);
   if (!cover) return std::nullopt;
   Solution solution = std::move(*cover);
+  SolveResult proof;
   for (;;) {
     const int pairs = static_cast<int>(solution.paths.size());
     if (pairs < profile.minPairs || pairs > profile.maxPairs) return std::nullopt;
-    const SolveResult result = Solver::Count(PuzzleOf(solution), 2, kProofBudget);
-    if (!result.complete || result.count == 0) return std::nullopt;
-    if (result.count == 1) return GeneratedLevel{std::move(solution), result.nodes};
+    // The solver's path is fixed by the order of the pairs, so prove the level in the order it is written.
+    PutInReadingOrder(solution);
+    proof = Solver::Count(PuzzleOf(solution), 2, kProofBudget);
+    if (!proof.complete || proof.count == 0) return std::nullopt;
+    if (proof.count == 1) break;
     const std::vector<int> mine = OwnerGrid(solution);
-    const auto other = std::find_if(result.solutions.begin(), result.solutions.end(),
+    const auto other = std::find_if(proof.solutions.begin(), proof.solutions.end(),
                                     [&](const Solution& s) { return OwnerGrid(s) != mine; });
-    if (other == result.solutions.end() || !CutWhereAmbiguous(solution, *other, rng)) return std::nullopt;
+    if (other == proof.solutions.end() || !CutWhereAmbiguous(solution, *other, rng)) return std::nullopt;
   }
+  // Cutting may have left more pairs than drawn: join neighbouring paths again while the covering stays
+  // unique, which gives fewer and longer paths.
+  while (static_cast<int>(solution.paths.size()) > target) {
+    std::vector<std::pair<std::size_t, std::size_t>> options;
+    for (std::size_t p = 0; p < solution.paths.size(); ++p) {
+      for (std::size_t q = p + 1; q < solution.paths.size(); ++q) {
+        if (Joined(solution.paths[p], solution.paths[q], profile.size, rng)) options.emplace_back(p, q);
+      }
+    }
+    bool joinedOne = false;
+    for (int attempt = 0; attempt < kJoinAttempts && !options.empty() && !joinedOne; ++attempt) {
+      const std::size_t pick = At(rng.Below(static_cast<int>(options.size())));
+      const auto [p, q] = options[pick];
+      options.erase(options.begin() + static_cast<std::ptrdiff_t>(pick));
+      Solution trial = solution;
+      trial.paths[p] = *Joined(trial.paths[p], trial.paths[q], profile.size, rng);
+      trial.paths.erase(trial.paths.begin() + static_cast<std::ptrdiff_t>(q));
+      PutInReadingOrder(trial);
+      SolveResult result = Solver::Count(PuzzleOf(trial), 2, kProofBudget);
+      if (result.complete && result.count == 1) {
+        solution = std::move(trial);
+        proof = std::move(result);
+        joinedOne = true;
+      }
+    }
+    if (!joinedOne) break;
+  }
+  const auto shortest = static_cast<std::size_t>(LevelRules::kMinPathCells);
+  const auto tiny = std::count_if(solution.paths.begin(), solution.paths.end(), [&](const Path& p) { return p.size() == shortest; });
+  if (tiny > static_cast<std::ptrdiff_t>(solution.paths.size()) / kPairsPerTinyPath) return std::nullopt;
+  return GeneratedLevel{std::move(solution), proof.steps, proof.nodes};
 }
 
 }  // namespace tonepath::levelgen

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdlib>
 
 namespace tonepath::levelgen {
 namespace {
@@ -56,6 +58,7 @@ class Search {
       }
       start.open |= 1u << p;
     }
+    for (Cell cell : inner_) Recheck(cell);
     if (Propagate(start)) Visit(start);
     if (result_.nodes == 0) result_.nodes = 1;
     return std::move(result_);
@@ -73,20 +76,28 @@ class Search {
     return d == 1 || d == -1 || d == stride_ || d == -stride_;
   }
 
-  static void Extend(State& s, int pair, int side, int cell) {
+  void Extend(State& s, int pair, int side, int cell) {
+    ++result_.steps;
     Cell& end = s.end[Index(pair)][Index(side)];
     s.owner[Index(cell)] = static_cast<std::uint8_t>(pair + 1);
     s.from[Index(cell)] = end;
     s.endAt[Index(cell)] = s.endAt[Index(end)];
     s.endAt[Index(end)] = 0;
+    Recheck(cell);
+    RecheckAround(cell);
+    RecheckAround(end);
     end = static_cast<Cell>(cell);
     --s.empty;
   }
 
-  static void Join(State& s, int pair) {
+  void Join(State& s, int pair) {
+    ++result_.steps;
     s.open &= ~(1u << pair);
-    s.endAt[Index(s.end[Index(pair)][0])] = 0;
-    s.endAt[Index(s.end[Index(pair)][1])] = 0;
+    for (int side = 0; side < 2; ++side) {
+      const int end = s.end[Index(pair)][Index(side)];
+      s.endAt[Index(end)] = 0;
+      RecheckAround(end);
+    }
   }
 
   // The ways on from one end: the empty neighbours, plus joining when the partner end is next to it.
@@ -102,7 +113,7 @@ class Search {
     return count;
   }
 
-  void Move(State& s, int pair, int side, int cell) const {
+  void Move(State& s, int pair, int side, int cell) {
     if (cell == s.end[Index(pair)][Index(1 - side)]) {
       Join(s, pair);
     } else {
@@ -110,115 +121,146 @@ class Search {
     }
   }
 
-  bool Propagate(State& s) const {
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (int pair = 0; pair < pairs_; ++pair) {
-        for (int side = 0; side < 2 && ((s.open >> pair) & 1u) != 0; ++side) {
-          std::array<int, 4> ways{};
-          const int count = WaysOn(s, pair, side, ways);
-          if (count == 0) return false;
-          if (count == 1) {
-            Move(s, pair, side, ways[0]);
-            changed = true;
-          }
-        }
-      }
-      // An empty cell lies inside a path, so it needs two ways in; with only two, both are used.
-      for (Cell cell : inner_) {
-        if (s.owner[Index(cell)] != kEmpty) continue;
-        int ways = 0;
-        int ends = 0;
-        std::array<std::uint8_t, 4> endCodes{};
-        for (int step : steps_) {
-          const int next = cell + step;
-          if (s.owner[Index(next)] == kEmpty) {
-            ++ways;
-          } else if (s.endAt[Index(next)] != 0) {
-            ++ways;
-            endCodes[Index(ends++)] = s.endAt[Index(next)];
-          }
-        }
-        if (ways < 2) return false;
-        if (ways == 2 && ends > 0) {
-          if (ends == 2 && PairOf(endCodes[0]) != PairOf(endCodes[1])) return false;
-          Extend(s, PairOf(endCodes[0]), SideOf(endCodes[0]), cell);
-          changed = true;
-        }
+  // Forced moves only change what is next to the cells they touch, so only those cells are looked at
+  // again: every move queues the cells around it.
+  void Recheck(int cell) {
+    if (!queued_[Index(cell)]) {
+      queued_[Index(cell)] = true;
+      queue_.push_back(static_cast<Cell>(cell));
+    }
+  }
+
+  void RecheckAround(int cell) {
+    for (int step : steps_) Recheck(cell + step);
+  }
+
+  void ClearQueue() {
+    for (Cell cell : queue_) queued_[Index(cell)] = false;
+    queue_.clear();
+  }
+
+  bool Propagate(State& s) {
+    while (!queue_.empty()) {
+      const int cell = queue_.back();
+      queue_.pop_back();
+      queued_[Index(cell)] = false;
+      if (!ForcedAt(s, cell)) {
+        ClearQueue();
+        return false;
       }
     }
     if (s.open == 0) return s.empty == 0;
     return RegionsCanBeFilled(s);
   }
 
+  // Makes the move forced at a cell, if any; false when the cell shows the position is dead.
+  bool ForcedAt(State& s, int cell) {
+    const std::uint8_t owner = s.owner[Index(cell)];
+    if (owner == kWall) return true;
+    if (owner != kEmpty) {
+      const std::uint8_t code = s.endAt[Index(cell)];
+      if (code == 0) return true;
+      std::array<int, 4> ways{};
+      const int count = WaysOn(s, PairOf(code), SideOf(code), ways);
+      if (count == 1) Move(s, PairOf(code), SideOf(code), ways[0]);
+      return count > 0;
+    }
+    // An empty cell lies inside a path, so it needs two ways in; with only two, both are used.
+    int ways = 0;
+    int ends = 0;
+    std::array<std::uint8_t, 4> endCodes{};
+    for (int step : steps_) {
+      const int next = cell + step;
+      if (s.owner[Index(next)] == kEmpty) {
+        ++ways;
+      } else if (s.endAt[Index(next)] != 0) {
+        ++ways;
+        endCodes[Index(ends++)] = s.endAt[Index(next)];
+      }
+    }
+    if (ways < 2) return false;
+    if (ways == 2 && ends > 0) {
+      if (ends == 2 && PairOf(endCodes[0]) != PairOf(endCodes[1])) return false;
+      Extend(s, PairOf(endCodes[0]), SideOf(endCodes[0]), cell);
+    }
+    return true;
+  }
+
   // Every region of empty cells is filled by whole path pieces of pairs whose two ends both touch it, each
-  // piece lying in one region. So every pair needs a region (or its partner) in reach of both ends, every
-  // region needs such a pair, and the region's checkerboard balance must be one that its pairs can make.
-  bool RegionsCanBeFilled(const State& s) const {
-    std::array<std::int16_t, kMaxCells> region{};
-    region.fill(-1);
-    std::array<int, kMaxCells / 2 + 1> balance{};
-    std::array<Cell, kMaxCells> queue{};
-    int regions = 0;
+  // pair's piece lying in one region. So every pair needs a region (or its partner) in reach of both ends,
+  // every region needs such a pair, a pair cannot be the only one for two regions, and a region's
+  // checkerboard balance must be one that its pairs' pieces can add up to.
+  bool RegionsCanBeFilled(const State& s) {
+    struct Region {
+      int balance;
+      int forcedBalance;
+      std::uint32_t candidates;
+      std::uint32_t forced;
+    };
+    std::array<Region, kMaxCells / 2 + 1> regions;
+    region_.fill(-1);
+    int count = 0;
     for (Cell seed : inner_) {
-      if (s.owner[Index(seed)] != kEmpty || region[Index(seed)] >= 0) continue;
-      int head = 0;
-      int tail = 0;
-      queue[Index(tail++)] = seed;
-      region[Index(seed)] = static_cast<std::int16_t>(regions);
+      if (s.owner[Index(seed)] != kEmpty || region_[Index(seed)] >= 0) continue;
+      std::size_t head = 0;
+      queue_.clear();
+      queue_.push_back(seed);
+      region_[Index(seed)] = static_cast<std::int16_t>(count);
       int sum = 0;
-      while (head < tail) {
-        const int cell = queue[Index(head++)];
+      while (head < queue_.size()) {
+        const int cell = queue_[head++];
         sum += Shade(cell);
         for (int step : steps_) {
           const int next = cell + step;
-          if (s.owner[Index(next)] == kEmpty && region[Index(next)] < 0) {
-            region[Index(next)] = static_cast<std::int16_t>(regions);
-            queue[Index(tail++)] = static_cast<Cell>(next);
+          if (s.owner[Index(next)] == kEmpty && region_[Index(next)] < 0) {
+            region_[Index(next)] = static_cast<std::int16_t>(count);
+            queue_.push_back(static_cast<Cell>(next));
           }
         }
       }
-      balance[Index(regions++)] = sum;
+      regions[Index(count++)] = Region{sum, 0, 0, 0};
     }
+    queue_.clear();
 
-    std::array<std::uint32_t, kMaxCells / 2 + 1> candidates{};
-    std::array<int, kMaxCells / 2 + 1> forcedBalance{};
-    std::array<std::uint32_t, kMaxCells / 2 + 1> forced{};
     for (int pair = 0; pair < pairs_; ++pair) {
       if (((s.open >> pair) & 1u) == 0) continue;
       const int a = s.end[Index(pair)][0];
       const int b = s.end[Index(pair)][1];
-      const bool joinable = Adjacent(a, b);
       std::array<int, 4> shared{};
       int sharedCount = 0;
       for (int stepA : steps_) {
-        const int r = region[Index(a + stepA)];
-        if (r < 0) continue;
+        const int r = region_[Index(a + stepA)];
+        if (r < 0 || std::find(shared.begin(), shared.begin() + sharedCount, r) != shared.begin() + sharedCount) continue;
         bool touchesB = false;
-        for (int stepB : steps_) touchesB = touchesB || region[Index(b + stepB)] == r;
-        if (!touchesB || std::find(shared.begin(), shared.begin() + sharedCount, r) != shared.begin() + sharedCount) {
-          continue;
-        }
-        shared[Index(sharedCount++)] = r;
+        for (int stepB : steps_) touchesB = touchesB || region_[Index(b + stepB)] == r;
+        if (touchesB) shared[Index(sharedCount++)] = r;
       }
+      const bool joinable = Adjacent(a, b);
       if (sharedCount == 0 && !joinable) return false;
-      for (int i = 0; i < sharedCount; ++i) candidates[Index(shared[Index(i)])] |= 1u << pair;
+      for (int i = 0; i < sharedCount; ++i) regions[Index(shared[Index(i)])].candidates |= 1u << pair;
       if (sharedCount == 1 && !joinable) {
-        forced[Index(shared[0])] |= 1u << pair;
-        forcedBalance[Index(shared[0])] += PieceBalance(a, b);
+        Region& only = regions[Index(shared[0])];
+        only.forced |= 1u << pair;
+        only.forcedBalance += PieceBalance(a, b);
       }
     }
-    for (int r = 0; r < regions; ++r) {
-      if (candidates[Index(r)] == 0) return false;
+    std::uint32_t claimed = 0;
+    for (int r = 0; r < count; ++r) {
+      const Region& region = regions[Index(r)];
+      if (region.candidates == 0) return false;
+      if ((region.candidates & (region.candidates - 1)) == 0) {
+        if ((claimed & region.candidates) != 0) return false;
+        claimed |= region.candidates;
+      }
       int canAdd = 0;
       int canTake = 0;
-      for (int pair = 0; pair < pairs_; ++pair) {
-        if (((candidates[Index(r)] & ~forced[Index(r)]) >> pair & 1u) == 0) continue;
+      for (std::uint32_t free = region.candidates & ~region.forced; free != 0; free &= free - 1) {
+        const int pair = std::countr_zero(free);
         const int piece = PieceBalance(s.end[Index(pair)][0], s.end[Index(pair)][1]);
-        if (piece > 0) ++canAdd;
-        if (piece < 0) ++canTake;
+        canAdd += piece > 0 ? 1 : 0;
+        canTake += piece < 0 ? 1 : 0;
       }
-      const int rest = balance[Index(r)] - forcedBalance[Index(r)];
+      const int rest = region.balance - region.forcedBalance;
       if (rest > canAdd || rest < -canTake) return false;
     }
     return true;
@@ -227,6 +269,22 @@ class Search {
   // The checkerboard balance of the cells strictly between two ends of a path.
   int PieceBalance(int a, int b) const { return -(Shade(a) + Shade(b)) / 2; }
 
+  int Distance(int a, int b) const { return std::abs(a % stride_ - b % stride_) + std::abs(a / stride_ - b / stride_); }
+
+  // How much empty board lies around an end: the empty cells next to its empty neighbours, counted
+  // with repeats.
+  int Room(const State& s, int end) const {
+    int room = 0;
+    for (int step : steps_) {
+      if (s.owner[Index(end + step)] != kEmpty) continue;
+      for (int next : steps_) room += s.owner[Index(end + step + next)] == kEmpty ? 1 : 0;
+    }
+    return room;
+  }
+
+  // Guesses at the end with the fewest ways on; among equals at the one most hemmed in, then at the pair
+  // whose ends lie furthest apart. Measured on the generated packs, this order needs far fewer positions
+  // than taking the first end with fewest ways.
   void Visit(const State& s) {
     if (budget_ != 0 && result_.nodes >= budget_) {
       result_.complete = false;
@@ -240,14 +298,18 @@ class Search {
     }
     int bestPair = -1;
     int bestSide = 0;
-    int bestCount = 5;
+    int bestCount = 0;
+    int bestScore = 1 << 30;
     std::array<int, 4> bestWays{};
-    for (int pair = 0; pair < pairs_ && bestCount > 2; ++pair) {
+    for (int pair = 0; pair < pairs_; ++pair) {
       if (((s.open >> pair) & 1u) == 0) continue;
+      const int spread = Distance(s.end[Index(pair)][0], s.end[Index(pair)][1]);
       for (int side = 0; side < 2; ++side) {
         std::array<int, 4> ways{};
         const int count = WaysOn(s, pair, side, ways);
-        if (count < bestCount) {
+        const int score = count * 1000 + 3 * Room(s, s.end[Index(pair)][Index(side)]) - spread;
+        if (score < bestScore) {
+          bestScore = score;
           bestPair = pair;
           bestSide = side;
           bestCount = count;
@@ -282,6 +344,9 @@ class Search {
   int pairs_;
   std::array<int, 4> steps_{};
   std::vector<Cell> inner_;
+  std::vector<Cell> queue_;
+  std::array<bool, kMaxCells> queued_{};
+  std::array<std::int16_t, kMaxCells> region_{};
   SolveResult result_;
 };
 

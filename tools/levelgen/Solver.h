@@ -6,8 +6,10 @@
 // cell with only two ways in), then dead ends, regions no pair can fill, pairs cut apart and regions of the
 // wrong checkerboard balance are refused, and only then does it guess, at the end with the fewest ways on.
 // Every guess splits the solutions into disjoint sets, so the count is exact. `nodes` is the number of
-// positions the search had to look at; 1 means forced moves alone solved the level, and the level packs
-// use it as their difficulty measure.
+// positions the search had to look at (1 means forced moves alone solved the level); `steps` counts every
+// cell the search filled and every pair it joined on the way, in the branches it threw away too. The level
+// packs use `steps` to prove uniqueness as their difficulty measure: it grows with the board, with longer
+// paths and with every guess the proof needs.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@ struct SolveResult {
   int count = 0;                     // solutions found, at most the limit
   bool complete = true;              // false when the node budget ran out first
   std::uint64_t nodes = 0;           // search positions visited
+  std::uint64_t steps = 0;           // cells filled and pairs joined, forced or guessed
   std::vector<Solution> solutions;   // the solutions found
 };
 
