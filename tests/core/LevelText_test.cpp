@@ -1,6 +1,7 @@
 #include "core/LevelText.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,7 +113,7 @@ TEST(LevelRecords, PrintTheSampleLevelByteForByte) {
 class DatasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) / "tonepath_datas_test";
+    root_ = std::filesystem::path(::testing::TempDir()) / (std::string("tonepath_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "levels");
     std::ofstream(root_ / "levels" / "3.txt", std::ios::binary) << "row0\nrow1\r\nrow2\n";

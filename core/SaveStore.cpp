@@ -1,0 +1,361 @@
+#include "core/SaveStore.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/RecordFields.h"
+#include "core/SMCV.h"
+#include "core/SMCV1.h"
+#include "core/SMLV.h"
+#include "core/SMLV1.h"
+#include "core/SaveCipher.h"
+#include "core/SaveManSettingsV1.h"
+#include "core/SaveManSettingsV2.h"
+#include "core/SaveManSettingsVer.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace tonepath {
+
+namespace {
+
+platform::PlayerPrefs& Prefs() { return platform::PlayerPrefs::Shared(); }
+
+// Throws when the stored string does not decrypt or the text is not the record.
+template <typename Record>
+Record DecryptRecord(const std::string& stored) {
+  std::optional<Record> record = record::FromJson<Record>(SaveCipher::DecryptFromBase64(stored));
+  if (!record) throw std::runtime_error("stored record does not parse");
+  return std::move(*record);
+}
+
+template <typename Record>
+bool StoreRecord(const char* key, const Record& record, bool flush) {
+  try {
+    Prefs().SetString(key, SaveCipher::EncryptToBase64(record::ToJson(record)));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return !flush || Prefs().Save();
+}
+
+// The version load shared by the three version records: a missing or unreadable version is written
+// again (holding 1) while the static keeps its value.
+template <typename VersionRecord, typename Field>
+void LoadVersion(const char* key, std::int32_t& version, Field field, bool (*save)(bool)) {
+  const std::string stored = Prefs().GetString(key);
+  if (stored.empty()) {
+    save(false);
+    return;
+  }
+  try {
+    version = DecryptRecord<VersionRecord>(stored).*field;
+  } catch (const std::exception&) {
+    save(false);
+  }
+}
+
+template <typename VersionRecord, typename Field>
+bool SaveVersion(const char* key, std::int32_t version, Field field, bool flush) {
+  if (version == SaveStore::currentVersion) return true;
+  VersionRecord record;
+  record.*field = SaveStore::currentVersion;
+  return StoreRecord(key, record, flush);
+}
+
+template <typename Settings>
+void CopySettings(const Settings& s) {
+  SaveStore::soundEnabled = s.soundEnabled;
+  SaveStore::musicEnabled = s.musicEnabled;
+  SaveStore::soundVolume = s.soundVolume;
+  SaveStore::musicVolume = s.musicVolume;
+  SaveStore::showSocialNames = s.showSocialNames;
+  SaveStore::showSocialAvatars = s.showSocialAvatars;
+  SaveStore::settingGameSpeed = s.settingGameSpeed;
+  SaveStore::settingCursorSpeed = s.settingCursorSpeed;
+  SaveStore::levelGridBG = s.HUDMode;
+  SaveStore::controlMode = s.controlMode;
+  SaveStore::FPS = s.FPS;
+  SaveStore::visualQuality = s.visualQuality;
+  SaveStore::simpleSounds = s.simpleSounds;
+  // language is never read back: the game always shows English.
+  SaveStore::levelBGLast = s.levelBGLast;
+  SaveStore::levelGridBGLast = s.levelGridBGLast;
+  SaveStore::savedDayMode = s.gameColorDayModeLast;
+  SaveStore::gameModeLast = s.gameModeLast;
+  SaveStore::gpgsAutoLogin = s.gpgsAutoLogin;
+  SaveStore::gpgsAutoCloudSave = s.gpgsAutoCloudSave;
+  SaveStore::settingsSaved = s.settingsSaved;
+}
+
+void SetDefaultSettingsForUnknownLayout() {
+  SaveStore::soundEnabled = true;
+  SaveStore::musicEnabled = true;
+  SaveStore::soundVolume = 0.95f;
+  SaveStore::musicVolume = 0.95f;
+  SaveStore::settingGameSpeed = 2;
+  SaveStore::settingCursorSpeed = 3;
+  SaveStore::showSocialNames = true;
+  SaveStore::showSocialAvatars = true;
+  SaveStore::levelGridBG = 0;
+  SaveStore::controlMode = 0;
+  SaveStore::FPS = 60;
+  SaveStore::visualQuality = true;
+  SaveStore::simpleSounds = true;
+  SaveStore::language = 0;
+  SaveStore::levelBGLast = 1;
+  SaveStore::levelGridBGLast = 1;
+  SaveStore::savedDayMode = false;
+  SaveStore::gameModeLast = 1;
+  SaveStore::gpgsAutoLogin = false;
+  SaveStore::gpgsAutoCloudSave = false;
+  SaveStore::settingsSaved = false;
+}
+
+void CopyProgress(SMCV1&& p) {
+  SaveStore::levelStatesBeginner = std::move(p.levelsBeginnerStates);
+  SaveStore::levelStatesEasy = std::move(p.levelsEasyStates);
+  SaveStore::levelStatesNormal = std::move(p.levelsNormalStates);
+  SaveStore::levelStatesAdvanced = std::move(p.levelsAdvancedStates);
+  SaveStore::levelStatesExpert = std::move(p.levelsExpertStates);
+  SaveStore::levelStatesMaster = std::move(p.levelsMasterStates);
+  SaveStore::levelStatesCustom = std::move(p.levelsCustomStates);
+  SaveStore::levelScoresBeginner = std::move(p.levelsBeginnerScores);
+  SaveStore::levelScoresEasy = std::move(p.levelsEasyScores);
+  SaveStore::levelScoresNormal = std::move(p.levelsNormalScores);
+  SaveStore::levelScoresAdvanced = std::move(p.levelsAdvancedScores);
+  SaveStore::levelScoresExpert = std::move(p.levelsExpertScores);
+  SaveStore::levelScoresMaster = std::move(p.levelsMasterScores);
+  SaveStore::levelScoresCustom = std::move(p.levelsCustomScores);
+  SaveStore::levelUsedHelpBeginner = std::move(p.levelsBeginnerUsedHelp);
+  SaveStore::levelUsedHelpEasy = std::move(p.levelsEasyUsedHelp);
+  SaveStore::levelUsedHelpNormal = std::move(p.levelsNormalUsedHelp);
+  SaveStore::levelUsedHelpAdvanced = std::move(p.levelsAdvancedUsedHelp);
+  SaveStore::levelUsedHelpExpert = std::move(p.levelsExpertUsedHelp);
+  SaveStore::levelUsedHelpMaster = std::move(p.levelsMasterUsedHelp);
+  SaveStore::levelUsedHelpCustom = std::move(p.levelsCustomUsedHelp);
+  SaveStore::achievementsCounts = std::move(p.achievementsCounts);
+  SaveStore::achievementsUnlocked = std::move(p.achievementsUnlocked);
+  SaveStore::finishedGamesCount = p.soundsPlay;
+  SaveStore::soundsRun = p.soundsRun;
+}
+
+bool IsSlot(std::int32_t slot) { return slot >= 0 && slot < GameConst::customLevelSlots; }
+
+std::string CustomLevelKey(std::int32_t slot) { return SaveStore::customLevelKeyPrefix + std::to_string(slot); }
+
+}  // namespace
+
+void SaveStore::LoadSettingsVersion() {
+  LoadVersion<SaveManSettingsVer>(settingsVersionKey, settingsVersion, &SaveManSettingsVer::saveSettingsVer,
+                                  &SaveSettingsVersion);
+}
+
+bool SaveStore::SaveSettingsVersion(bool flush) {
+  return SaveVersion<SaveManSettingsVer>(settingsVersionKey, settingsVersion, &SaveManSettingsVer::saveSettingsVer,
+                                         flush);
+}
+
+void SaveStore::LoadProgressVersion() {
+  LoadVersion<SMCV>(progressVersionKey, progressVersion, &SMCV::SCV, &SaveProgressVersion);
+}
+
+bool SaveStore::SaveProgressVersion(bool flush) {
+  return SaveVersion<SMCV>(progressVersionKey, progressVersion, &SMCV::SCV, flush);
+}
+
+void SaveStore::LoadCustomUsedVersion() {
+  LoadVersion<SMLV>(customUsedVersionKey, customUsedVersion, &SMLV::SLV, &SaveCustomUsedVersion);
+}
+
+bool SaveStore::SaveCustomUsedVersion(bool flush) {
+  return SaveVersion<SMLV>(customUsedVersionKey, customUsedVersion, &SMLV::SLV, flush);
+}
+
+void SaveStore::LoadSettings() {
+  const std::string stored = Prefs().GetString(settingsKey);
+  if (stored.empty()) {
+    SaveSettings(false);
+    return;
+  }
+  try {
+    if (settingsVersion == 1) {
+      CopySettings(DecryptRecord<SaveManSettingsV1>(stored));
+    } else if (settingsVersion == 2) {
+      CopySettings(DecryptRecord<SaveManSettingsV2>(stored));
+    } else {
+      SaveCipher::DecryptFromBase64(stored);
+      SetDefaultSettingsForUnknownLayout();
+    }
+  } catch (const std::exception&) {
+    SaveSettings(false);
+  }
+}
+
+bool SaveStore::SaveSettings(bool flush) {
+  SaveManSettingsV1 s;
+  s.soundEnabled = soundEnabled;
+  s.musicEnabled = musicEnabled;
+  s.soundVolume = soundVolume;
+  s.musicVolume = musicVolume;
+  s.showSocialNames = showSocialNames;
+  s.showSocialAvatars = showSocialAvatars;
+  s.settingGameSpeed = settingGameSpeed;
+  s.settingCursorSpeed = settingCursorSpeed;
+  s.HUDMode = levelGridBG;
+  s.controlMode = controlMode;
+  s.FPS = FPS;
+  s.visualQuality = visualQuality;
+  s.simpleSounds = simpleSounds;
+  s.language = language;
+  s.levelBGLast = levelBGLast;
+  s.levelGridBGLast = levelGridBGLast;
+  s.gameColorDayModeLast = savedDayMode;
+  s.gameModeLast = gameModeLast;
+  s.gpgsAutoLogin = gpgsAutoLogin;
+  s.gpgsAutoCloudSave = gpgsAutoCloudSave;
+  s.settingsSaved = true;
+  return StoreRecord(settingsKey, s, flush);
+}
+
+void SaveStore::LoadProgress() {
+  const std::string stored = Prefs().GetString(progressKey);
+  if (stored.empty()) {
+    SaveProgress(false);
+    return;
+  }
+  try {
+    if (progressVersion == 1) {
+      CopyProgress(DecryptRecord<SMCV1>(stored));
+    } else {
+      SaveCipher::DecryptFromBase64(stored);
+      CopyProgress(SMCV1{});  // an unknown layout: start from an empty record, stored nowhere
+    }
+  } catch (const std::exception&) {
+    SaveProgress(false);
+  }
+}
+
+bool SaveStore::SaveProgress(bool flush) {
+  SMCV1 p;
+  p.levelsBeginnerStates = levelStatesBeginner;
+  p.levelsEasyStates = levelStatesEasy;
+  p.levelsNormalStates = levelStatesNormal;
+  p.levelsAdvancedStates = levelStatesAdvanced;
+  p.levelsExpertStates = levelStatesExpert;
+  p.levelsMasterStates = levelStatesMaster;
+  p.levelsCustomStates = levelStatesCustom;
+  p.levelsBeginnerScores = levelScoresBeginner;
+  p.levelsEasyScores = levelScoresEasy;
+  p.levelsNormalScores = levelScoresNormal;
+  p.levelsAdvancedScores = levelScoresAdvanced;
+  p.levelsExpertScores = levelScoresExpert;
+  p.levelsMasterScores = levelScoresMaster;
+  p.levelsCustomScores = levelScoresCustom;
+  p.levelsBeginnerUsedHelp = levelUsedHelpBeginner;
+  p.levelsEasyUsedHelp = levelUsedHelpEasy;
+  p.levelsNormalUsedHelp = levelUsedHelpNormal;
+  p.levelsAdvancedUsedHelp = levelUsedHelpAdvanced;
+  p.levelsExpertUsedHelp = levelUsedHelpExpert;
+  p.levelsMasterUsedHelp = levelUsedHelpMaster;
+  p.levelsCustomUsedHelp = levelUsedHelpCustom;
+  p.achievementsCounts = achievementsCounts;
+  p.achievementsUnlocked = achievementsUnlocked;
+  p.soundsPlay = finishedGamesCount;
+  p.soundsRun = soundsRun;
+  return StoreRecord(progressKey, p, flush);
+}
+
+void SaveStore::LoadCustomUsed() {
+  const std::string stored = Prefs().GetString(customUsedKey);
+  if (stored.empty()) {
+    SaveCustomUsed(false);
+    return;
+  }
+  try {
+    if (customUsedVersion == 1) {
+      customSlotUsed = DecryptRecord<SMLV1>(stored).levelsCustomUsed;
+    } else {
+      SaveCipher::DecryptFromBase64(stored);
+      customSlotUsed = SMLV1{}.levelsCustomUsed;
+    }
+  } catch (const std::exception&) {
+    SaveCustomUsed(false);
+  }
+}
+
+bool SaveStore::SaveCustomUsed(bool flush) {
+  SMLV1 record;
+  record.levelsCustomUsed = customSlotUsed;
+  return StoreRecord(customUsedKey, record, flush);
+}
+
+void SaveStore::SaveCustomLevel(std::int32_t slot, std::string_view levelText) {
+  if (!IsSlot(slot)) return;
+  Prefs().SetString(CustomLevelKey(slot), std::string(levelText));
+  customSlotUsed[static_cast<std::size_t>(slot)] = true;
+  SaveCustomUsed(true);
+}
+
+void SaveStore::DeleteCustomLevel(std::int32_t slot) {
+  if (!IsSlot(slot)) return;
+  customSlotUsed[static_cast<std::size_t>(slot)] = false;
+  SaveCustomUsed(true);
+}
+
+std::string SaveStore::LoadCustomLevel(std::int32_t slot) {
+  if (!IsSlot(slot)) return {};
+  return Prefs().GetString(CustomLevelKey(slot));
+}
+
+bool SaveStore::FlushSaves() { return Prefs().Save(); }
+
+SaveStore::Ints* SaveStore::LevelStates(std::int32_t difficulty) {
+  switch (difficulty) {
+    case 0: return &levelStatesBeginner;
+    case 1: return &levelStatesEasy;
+    case 2: return &levelStatesNormal;
+    case 3: return &levelStatesAdvanced;
+    case 4: return &levelStatesExpert;
+    case 5: return &levelStatesMaster;
+    case 9: return &levelStatesCustom;
+    default: return nullptr;
+  }
+}
+
+SaveStore::Ints* SaveStore::LevelScores(std::int32_t difficulty) {
+  switch (difficulty) {
+    case 0: return &levelScoresBeginner;
+    case 1: return &levelScoresEasy;
+    case 2: return &levelScoresNormal;
+    case 3: return &levelScoresAdvanced;
+    case 4: return &levelScoresExpert;
+    case 5: return &levelScoresMaster;
+    case 9: return &levelScoresCustom;
+    default: return nullptr;
+  }
+}
+
+SaveStore::Bools* SaveStore::LevelUsedHelp(std::int32_t difficulty) {
+  switch (difficulty) {
+    case 0: return &levelUsedHelpBeginner;
+    case 1: return &levelUsedHelpEasy;
+    case 2: return &levelUsedHelpNormal;
+    case 3: return &levelUsedHelpAdvanced;
+    case 4: return &levelUsedHelpExpert;
+    case 5: return &levelUsedHelpMaster;
+    case 9: return &levelUsedHelpCustom;
+    default: return nullptr;
+  }
+}
+
+void SaveStore::ResetForTests() {
+  CopyProgress(SMCV1{});
+  customSlotUsed = SMLV1{}.levelsCustomUsed;
+  SetDefaultSettingsForUnknownLayout();
+  FPS = 30;
+  customUsedVersion = 0;
+  progressVersion = 0;
+  settingsVersion = 0;
+}
+
+}  // namespace tonepath

@@ -1,0 +1,94 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioChannel.h"
+
+namespace platform {
+
+AudioMixer::AudioMixer(int sampleRate, int bufferSize) {
+  SetOutputFormat(sampleRate, bufferSize);
+  groups_.push_back(std::make_unique<AudioMixerGroup>("Master", "masterVol", nullptr));
+  AddGroup("SFX", "sfxVol", &master());
+  AddGroup("Music", "musicVol", &master());
+}
+
+AudioMixer::~AudioMixer() {
+  for (AudioChannel* channel : channels_) channel->DetachFromMixer();
+}
+
+AudioMixer& AudioMixer::Shared() {
+  static AudioMixer mixer;
+  return mixer;
+}
+
+void AudioMixer::SetOutputFormat(int sampleRate, int bufferSize) {
+  sampleRate_ = std::max(8000, sampleRate);
+  bufferSize_ = std::max(1, bufferSize);
+}
+
+AudioMixerGroup& AudioMixer::AddGroup(std::string name, std::string exposedParameter, AudioMixerGroup* parent) {
+  groups_.push_back(std::make_unique<AudioMixerGroup>(std::move(name), std::move(exposedParameter), parent));
+  return *groups_.back();
+}
+
+AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
+  for (const auto& group : groups_)
+    if (group->name() == name) return group.get();
+  return nullptr;
+}
+
+bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+  bool found = false;
+  for (const auto& group : groups_) {
+    if (!parameter.empty() && group->exposedParameter() == parameter) {
+      group->SetDecibels(decibels);
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) const {
+  for (const auto& group : groups_) {
+    if (!parameter.empty() && group->exposedParameter() == parameter) {
+      decibels = group->decibels();
+      return true;
+    }
+  }
+  return false;
+}
+
+void AudioMixer::Render(std::span<float> stereo) {
+  std::fill(stereo.begin(), stereo.end(), 0.0f);
+  const int frames = static_cast<int>(stereo.size() / 2);
+  for (AudioChannel* channel : channels_) channel->MixInto(stereo.data(), frames, sampleRate_);
+  for (float& s : stereo) s = std::clamp(s, -1.0f, 1.0f);
+}
+
+void AudioMixer::Advance(int frames) {
+  while (frames > 0) {
+    const int chunk = std::min(frames, bufferSize_);
+    scratch_.resize(static_cast<std::size_t>(chunk) * 2);
+    Render(scratch_);
+    frames -= chunk;
+  }
+}
+
+void AudioMixer::AdvanceTime(double seconds) {
+  if (!(seconds > 0.0)) return;
+  pendingFrames_ += seconds * sampleRate_;
+  const int whole = static_cast<int>(pendingFrames_);
+  pendingFrames_ -= whole;
+  Advance(whole);
+}
+
+void AudioMixer::Attach(AudioChannel& channel) { channels_.push_back(&channel); }
+
+void AudioMixer::Detach(AudioChannel& channel) { std::erase(channels_, &channel); }
+
+void AudioMixer::StopAll() {
+  for (AudioChannel* channel : channels_) channel->Stop();
+}
+
+}  // namespace platform

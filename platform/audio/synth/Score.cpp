@@ -1,0 +1,41 @@
+#include "platform/audio/synth/Score.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::synth {
+
+void Score::AddBeat(const Timbre& timbre, int bar, float beat, float beats, float midi, float velocity, float tailBeats) {
+  const float start = (static_cast<float>(bar * beatsPerBar_) + beat) * secondsPerBeat_;
+  Add(timbre, Note{start, (beats + tailBeats) * secondsPerBeat_, midi, velocity, 0.0f});
+}
+
+float Score::end() const {
+  float last = 0.0f;
+  for (const Placed& p : notes_) last = std::max(last, p.note.start + p.note.length);
+  return last;
+}
+
+void Normalise(std::vector<float>& samples, float peak) {
+  float loudest = 0.0f;
+  for (float s : samples) loudest = std::max(loudest, std::abs(s));
+  if (loudest <= 0.0f) return;
+  const float scale = peak / loudest;
+  for (float& s : samples) s *= scale;
+}
+
+AudioClipPtr Score::Render(std::string name, int sampleRate, float peak, bool loop, float length) const {
+  const float clipSeconds = length > 0.0f ? length : end();
+  const auto frames = static_cast<std::size_t>(std::ceil(clipSeconds * static_cast<float>(sampleRate)));
+  const auto rendered = std::max(frames, static_cast<std::size_t>(std::ceil(end() * static_cast<float>(sampleRate))));
+  std::vector<float> samples(rendered, 0.0f);
+  for (const Placed& p : notes_) RenderNote(*p.timbre, p.note, samples, sampleRate);
+  if (loop && frames > 0) {
+    for (std::size_t i = frames; i < rendered; ++i) samples[(i - frames) % frames] += samples[i];
+  }
+  samples.resize(frames);
+  Normalise(samples, peak);
+  return MakeClip(std::move(name), sampleRate, std::move(samples));
+}
+
+}  // namespace platform::synth

@@ -1,0 +1,307 @@
+#include "platform/audio/synth/SoundBank.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/synth/Instruments.h"
+#include "platform/audio/synth/Score.h"
+
+namespace platform::synth {
+namespace {
+
+constexpr float kEffectPeak = 0.5f;
+constexpr float kSongPeak = 0.45f;
+constexpr float kNoteSeconds = 0.8f;
+
+// Where each colour starts on the pentatonic ladder (rung 5 is C4, rung 10 is C5).
+constexpr std::array<int, kColourCount> kColourFirstRung = {7, 12, 5, 6, 15, 10, 3, 10, 8, 13, 7, 9, 4, 12, 5, 6};
+
+int LadderPitch(int rung) {
+  static constexpr std::array<int, 5> kPentatonic = {0, 2, 4, 7, 9};
+  return 48 + 12 * (rung / 5) + kPentatonic[static_cast<std::size_t>(rung % 5)];
+}
+
+const Timbre& Colour(int c) { return ColourTimbre(c); }
+// The colours whose timbres the effects and songs borrow.
+constexpr int kMarimba = 1, kBell = 2, kHarp = 3, kPiano = 4, kGlock = 5, kFlute = 6, kOrgan = 7, kKalimba = 8,
+              kVibes = 9, kSquare = 12, kXylophone = 14;
+
+// Notes one after another: each starts `gap` seconds after the one before and rings for `ring` seconds.
+void Run(Score& s, const Timbre& timbre, std::initializer_list<float> pitches, float start, float gap, float ring,
+         float velocity = 1.0f) {
+  float t = start;
+  for (float midi : pitches) {
+    s.Add(timbre, Note{t, ring, midi, velocity, 0.0f});
+    t += gap;
+  }
+}
+
+void Chord(Score& s, const Timbre& timbre, std::initializer_list<float> pitches, float start, float ring, float velocity) {
+  for (float midi : pitches) s.Add(timbre, Note{start, ring, midi, velocity, 0.0f});
+}
+
+}  // namespace
+
+SoundBank::SoundBank(int sampleRate) {
+  AddEffects(sampleRate);
+  AddInstruments(sampleRate);
+  AddSongs(sampleRate);
+}
+
+const SoundBank& SoundBank::Shared() {
+  static const SoundBank bank(AudioMixer::kDefaultSampleRate);
+  return bank;
+}
+
+AudioClipPtr SoundBank::clip(std::string_view name) const {
+  const auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+const std::vector<AudioClipPtr>& SoundBank::instrumentNotes(int colour) const {
+  static const std::vector<AudioClipPtr> none;
+  if (colour < 1 || colour > kColourCount) return none;
+  return notes_[static_cast<std::size_t>(colour - 1)];
+}
+
+std::vector<std::string> SoundBank::names() const {
+  std::vector<std::string> result;
+  for (const auto& [name, clip] : clips_) result.push_back(name);
+  return result;
+}
+
+int SoundBank::NotePitch(int colour, int index) {
+  const int c = std::clamp(colour, 1, kColourCount);
+  return LadderPitch(kColourFirstRung[static_cast<std::size_t>(c - 1)] + std::clamp(index, 0, kNotesPerColour - 1));
+}
+
+void SoundBank::AddInstruments(int sampleRate) {
+  for (int colour = 1; colour <= kColourCount; ++colour) {
+    const Timbre& timbre = Colour(colour);
+    std::vector<std::vector<float>> rendered;
+    float loudest = 0.0f;
+    for (int i = 0; i < kNotesPerColour; ++i) {
+      std::vector<float> samples(static_cast<std::size_t>(kNoteSeconds * static_cast<float>(sampleRate)), 0.0f);
+      RenderNote(timbre, Note{0.0f, kNoteSeconds, static_cast<float>(NotePitch(colour, i)), 1.0f, 0.0f}, samples, sampleRate);
+      for (float s : samples) loudest = std::max(loudest, std::abs(s));
+      rendered.push_back(std::move(samples));
+    }
+    // One scale for the whole colour keeps its notes even with each other; the timbre's trim sets it
+    // against the other colours.
+    const float scale = loudest > 0.0f ? 0.5f * std::min(1.0f, timbre.gain) / loudest : 0.0f;
+    std::vector<AudioClipPtr> clips;
+    for (int i = 0; i < kNotesPerColour; ++i) {
+      for (float& s : rendered[static_cast<std::size_t>(i)]) s *= scale;
+      clips.push_back(MakeClip("Instrument" + std::to_string(colour) + "_" + std::to_string(i), sampleRate,
+                               std::move(rendered[static_cast<std::size_t>(i)])));
+    }
+    notes_.push_back(std::move(clips));
+  }
+}
+
+void SoundBank::AddEffects(int sampleRate) {
+  const auto add = [&](const std::string& name, const Score& score, float peak = kEffectPeak) {
+    clips_[name] = score.Render(name, sampleRate, peak);
+  };
+  {
+    Score s;
+    s.Add(TickTimbre(), Note{0.0f, 0.05f, 86.0f, 1.0f, 0.0f});
+    s.Add(Colour(kMarimba), Note{0.0f, 0.12f, 84.0f, 0.5f, 0.0f});
+    add("UIClick", s, 0.4f);
+  }
+  {
+    Score s;
+    s.Add(Colour(kXylophone), Note{0.0f, 0.06f, 96.0f, 1.0f, 0.0f});
+    add("UISliderClick", s, 0.3f);
+  }
+  {
+    Score s;  // a gentle falling minor third, twice: an error, not a siren
+    Run(s, Colour(kSquare), {76, 73, 76, 73}, 0.0f, 0.13f, 0.16f);
+    add("UIError", s, 0.4f);
+  }
+  {
+    Score s;
+    Run(s, Colour(kGlock), {84, 88, 91, 96, 100}, 0.0f, 0.06f, 0.5f, 0.7f);
+    add("UIUsedHelp", s);
+    add("inGameUsedHelp", s);
+  }
+  {
+    Score on, off;
+    Run(on, Colour(kKalimba), {79, 84}, 0.0f, 0.08f, 0.35f);
+    Run(off, Colour(kKalimba), {84, 79}, 0.0f, 0.08f, 0.35f);
+    add("UILightSwitchOn", on);
+    add("UILightSwitchOff", off);
+  }
+  {
+    Score muteOn, muteOff;
+    Run(muteOn, Colour(kBell), {79, 72}, 0.0f, 0.1f, 0.45f, 0.8f);
+    Run(muteOff, Colour(kBell), {72, 79}, 0.0f, 0.1f, 0.45f, 0.8f);
+    add("UISoundMuteOn", muteOn);
+    add("UISoundMuteOff", muteOff);
+  }
+  {
+    Score change, confirm;
+    Run(change, Colour(kMarimba), {72, 76}, 0.0f, 0.07f, 0.3f);
+    Run(confirm, Colour(kMarimba), {72, 76, 79, 84}, 0.0f, 0.07f, 0.4f);
+    add("UIGridChange", change);
+    add("UIGridChangeConfirm", confirm);
+  }
+  {
+    Score clean, confirm;
+    clean.Add(NoiseSweep(), Note{0.0f, 0.35f, 60.0f, 0.6f, 0.0f});
+    clean.Add(Colour(kHarp), Note{0.02f, 0.35f, 84.0f, 0.5f, -12.0f});
+    confirm.Add(NoiseSweep(), Note{0.0f, 0.4f, 60.0f, 0.6f, 0.0f});
+    Run(confirm, Colour(kHarp), {79, 76, 72, 67}, 0.05f, 0.05f, 0.4f, 0.7f);
+    add("UIGridClean", clean);
+    add("UIGridCleanConfirm", confirm);
+  }
+  {
+    Score s;
+    s.Add(Colour(kHarp), Note{0.0f, 0.3f, 67.0f, 1.0f, 5.0f});
+    s.Add(Colour(kHarp), Note{0.08f, 0.35f, 72.0f, 0.8f, 0.0f});
+    add("UIDifficultyChange", s);
+  }
+  {
+    Score s;
+    Run(s, Colour(kPiano), {72, 76, 79}, 0.0f, 0.05f, 0.5f, 0.8f);
+    Chord(s, Colour(kPiano), {72, 76, 79}, 0.2f, 0.5f, 0.5f);
+    add("UISaveLoad", s);
+  }
+  {
+    Score test, edit;
+    Run(test, Colour(kFlute), {72, 76, 79}, 0.0f, 0.09f, 0.25f);
+    Run(edit, Colour(kFlute), {79, 76, 72}, 0.0f, 0.09f, 0.25f);
+    add("UITestLevel", test);
+    add("UIEditLevel", edit);
+  }
+  {
+    Score s;
+    Run(s, Colour(kOrgan), {69, 64, 60, 57}, 0.0f, 0.12f, 0.3f, 0.8f);
+    add("UIResetLevelsConfirm", s);
+  }
+  {
+    Score first, second;
+    Run(first, Colour(kBell), {79, 76}, 0.0f, 0.18f, 0.8f, 0.8f);
+    Run(second, Colour(kBell), {72, 67, 60}, 0.0f, 0.2f, 0.9f, 0.8f);
+    add("UIExitGame1", first);
+    add("UIExitGame2", second);
+  }
+  {
+    Score s;
+    Chord(s, Colour(kBell), {84, 91}, 0.0f, 0.7f, 0.8f);
+    s.Add(Colour(kGlock), Note{0.03f, 0.6f, 96.0f, 0.4f, 0.0f});
+    add("inGameConnectedDots", s);
+  }
+  {
+    Score s;
+    s.Add(Colour(kKalimba), Note{0.0f, 0.12f, 84.0f, 1.0f, 0.0f});
+    add("inGameDraw", s, 0.35f);
+  }
+  {
+    Score s;
+    Run(s, Colour(kMarimba), {72, 76, 79, 84}, 0.0f, 0.09f, 0.45f);
+    Chord(s, Colour(kVibes), {72, 76, 79, 84}, 0.36f, 0.9f, 0.5f);
+    add("gameStarted", s);
+  }
+  {
+    Score finished;
+    Chord(finished, PadTimbre(), {60, 64, 67, 72}, 0.0f, 1.4f, 0.8f);
+    Run(finished, Colour(kVibes), {72, 76, 79, 84}, 0.0f, 0.1f, 0.9f, 0.6f);
+    add("gameFinished1", finished);
+    add("gameFinished2", finished);
+  }
+  {
+    Score rain, shot;
+    // Drops falling down the scale at a slightly uneven pace, like rain rather than a metronome.
+    const std::array<float, 12> drops = {100, 96, 98, 93, 96, 91, 93, 88, 91, 86, 88, 84};
+    std::uint32_t seed = 12345;
+    float t = 0.0f;
+    for (float midi : drops) {
+      rain.Add(Colour(kGlock), Note{t, 0.5f, midi, 0.5f + 0.05f * static_cast<float>(seed % 7), 0.0f});
+      seed = seed * 1664525u + 1013904223u;
+      t += 0.07f + 0.01f * static_cast<float>((seed >> 16) % 5);
+    }
+    shot.Add(NoiseSweep(), Note{0.0f, 0.25f, 60.0f, 0.5f, 0.0f});
+    shot.Add(Colour(kGlock), Note{0.0f, 0.3f, 84.0f, 0.6f, 12.0f});
+    add("starsRain", rain, 0.4f);
+    add("starsShot", shot);
+  }
+  {
+    Score one, two, three;
+    Run(one, Colour(kMarimba), {72, 79}, 0.0f, 0.15f, 0.6f);
+    Chord(one, PadTimbre(), {60, 67}, 0.15f, 0.8f, 0.5f);
+    Run(two, Colour(kMarimba), {72, 76, 79, 84}, 0.0f, 0.12f, 0.6f);
+    Chord(two, PadTimbre(), {60, 64, 67}, 0.36f, 1.0f, 0.5f);
+    Run(three, Colour(kVibes), {72, 76, 79, 84, 88}, 0.0f, 0.11f, 0.8f);
+    Chord(three, Colour(kBell), {84, 88, 91, 96}, 0.55f, 1.4f, 0.6f);
+    Chord(three, PadTimbre(), {48, 60, 64, 67, 72}, 0.55f, 1.6f, 0.6f);
+    add("winner1Star", one);
+    add("winner2Star", two);
+    add("winner3Star", three);
+  }
+}
+
+void SoundBank::AddSongs(int sampleRate) {
+  struct Bar {
+    int root;                     // bass note
+    std::array<int, 4> chord;     // pad voicing, low to high
+    std::vector<std::array<float, 3>> melody;  // beat, length in beats, pitch
+  };
+  const auto song = [&](const std::string& name, float bpm, const std::vector<Bar>& bars, int arpTimbre, int leadTimbre) {
+    Score s(bpm);
+    // The arpeggio walks the chord up and back in eighths; the bass marks beats 1 and 3.
+    static constexpr std::array<int, 8> kArp = {0, 1, 2, 3, 2, 1, 2, 3};
+    const int barCount = static_cast<int>(bars.size());
+    for (int bar = 0; bar < barCount; ++bar) {
+      const Bar& b = bars[static_cast<std::size_t>(bar)];
+      // Nothing rings over the loop point: the clip then starts from silence the first time it plays
+      // and joins itself without a seam every time after.
+      const float ring = bar + 1 == barCount ? 0.0f : 1.0f;
+      for (int pitch : b.chord) s.AddBeat(PadTimbre(), bar, 0.0f, 4.0f, static_cast<float>(pitch), 0.22f, 0.6f * ring);
+      s.AddBeat(BassTimbre(), bar, 0.0f, 2.0f, static_cast<float>(b.root), 0.6f, 0.2f);
+      s.AddBeat(BassTimbre(), bar, 2.0f, 2.0f, static_cast<float>(b.root + (bar % 2 == 0 ? 7 : 12)), 0.45f, 0.2f * ring);
+      for (int i = 0; i < 8; ++i) {
+        const int pitch = b.chord[static_cast<std::size_t>(kArp[static_cast<std::size_t>(i)])] + 12;
+        const float tail = std::min(1.0f, 0.5f * static_cast<float>(7 - i) + ring);
+        s.AddBeat(Colour(arpTimbre), bar, 0.5f * static_cast<float>(i), 0.5f, static_cast<float>(pitch), i % 2 == 0 ? 0.2f : 0.14f, tail);
+      }
+      for (const auto& [beat, beats, pitch] : b.melody) {
+        const float tail = std::min(0.5f, 4.0f - beat - beats + ring);
+        s.AddBeat(Colour(leadTimbre), bar, beat, beats, pitch, 0.5f, tail);
+      }
+    }
+    const auto length = s.BarsToSeconds(static_cast<int>(bars.size()));
+    clips_[name] = s.Render(name, sampleRate, kSongPeak, true, length);
+  };
+
+  // C major, I vi IV V twice; calm enough to sit under the menus for a long time.
+  const std::vector<Bar> menu = {
+      {36, {48, 55, 64, 71}, {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 2, 72}}},
+      {45, {45, 52, 60, 67}, {{0, 1, 72}, {1, 1, 76}, {2, 2, 81}}},
+      {41, {41, 53, 60, 64}, {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 1, 76}, {3, 1, 72}}},
+      {43, {43, 50, 59, 67}, {{0, 3, 74}, {3, 1, 71}}},
+      {36, {48, 55, 64, 71}, {{0, 1, 76}, {1, 1, 79}, {2, 2, 84}}},
+      {45, {45, 52, 60, 67}, {{0, 1.5f, 81}, {1.5f, 0.5f, 79}, {2, 2, 76}}},
+      {41, {41, 53, 60, 64}, {{0, 1, 77}, {1, 1, 76}, {2, 1, 74}, {3, 1, 72}}},
+      {43, {43, 50, 59, 65}, {{0, 2, 74}, {2, 1, 71}, {3, 1, 67}}},
+  };
+  song("MenuSong", 84.0f, menu, kVibes, kBell);
+
+  // F major, I vi IV V, a little brighter for the goodbye.
+  const std::vector<Bar> credits = {
+      {41, {53, 57, 60, 65}, {{0, 1, 72}, {1, 1, 77}, {2, 0.5f, 76}, {2.5f, 0.5f, 74}, {3, 1, 72}}},
+      {38, {50, 57, 62, 65}, {{0, 1.5f, 69}, {1.5f, 0.5f, 72}, {2, 2, 74}}},
+      {46, {46, 53, 58, 62}, {{0, 1, 74}, {1, 1, 77}, {2, 1, 74}, {3, 1, 70}}},
+      {36, {48, 55, 60, 64}, {{0, 3, 72}, {3, 1, 67}}},
+      {41, {53, 57, 60, 65}, {{0, 1, 69}, {1, 1, 72}, {2, 1.5f, 77}, {3.5f, 0.5f, 79}}},
+      {38, {50, 57, 62, 65}, {{0, 1.5f, 81}, {1.5f, 0.5f, 79}, {2, 2, 77}}},
+      {46, {46, 53, 58, 62}, {{0, 1, 74}, {1, 1, 77}, {2, 1, 79}, {3, 1, 76}}},
+      {36, {48, 55, 58, 64}, {{0, 2, 76}, {2, 2, 72}}},
+  };
+  song("CreditsSong", 100.0f, credits, kKalimba, kFlute);
+}
+
+}  // namespace platform::synth

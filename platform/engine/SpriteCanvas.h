@@ -1,0 +1,44 @@
+#pragma once
+// A small pixel canvas for making sprites by code: filled circles, rounded rectangles, bars with round
+// ends and plain rectangles, each edge smoothed over one pixel, painted over what is there. Coordinates are
+// in pixels from the lower-left corner, y upward, like world space; ToSprite turns the canvas into a Sprite.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
+
+namespace platform {
+
+class SpriteCanvas {
+ public:
+  SpriteCanvas(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void FillCircle(Vec2 centre, float radius, Color32 colour);
+  void FillRoundedRect(Rect rect, float cornerRadius, Color32 colour);
+  // A bar of the given thickness from a to b, with round ends.
+  void FillBar(Vec2 a, Vec2 b, float thickness, Color32 colour);
+  // The ring of a rounded rectangle, `thickness` wide inside its edge.
+  void StrokeRoundedRect(Rect rect, float cornerRadius, float thickness, Color32 colour);
+  // Pixel-aligned rectangle with no smoothing.
+  void FillRect(Rect rect, Color32 colour);
+
+  Color32 At(int x, int y) const;  // y from the bottom
+  SpritePtr ToSprite(std::string name, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}) const;
+
+ private:
+  template <class Distance>
+  void Paint(Rect area, Color32 colour, Distance distance);
+  void Blend(int x, int y, Color32 colour, float coverage);
+
+  int width_;
+  int height_;
+  std::vector<Color> pixels_;  // bottom row first
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/ui/Graphic.h"
+
+namespace platform {
+
+struct FontMaterial;
+
+enum class TextAlignment { Left, Center, Right };
+
+// A line (or a wrapped block) of text drawn with DejaVu Sans. The drawn colour is `color` times the
+// face colour of the font material, so a theme switches the look of many texts by switching materials.
+class Text : public Cloneable<Text, Graphic> {
+ public:
+  Text() { raycastTarget = false; }
+
+  std::string text;
+  float fontSize = 48;  // reference pixels
+  bool bold = false;
+  bool wrap = false;
+  TextAlignment alignment = TextAlignment::Center;
+  const FontMaterial* fontSharedMaterial = nullptr;
+
+  Color BaseColor() const override;  // color times the material's face colour
+};
+
+}  // namespace platform

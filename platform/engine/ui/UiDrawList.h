@@ -1,0 +1,29 @@
+#pragma once
+// The widgets of every enabled canvas in drawing order (canvases by sorting order, then each tree
+// depth first, a parent before its children, children in order), with their rectangles and drawn
+// colours. The SDL drawing and the pointer routing both read it, so what is hit is what is seen on top.
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Math.h"
+
+namespace platform {
+
+class Canvas;
+class Graphic;
+
+struct UiDrawItem {
+  const Graphic* graphic = nullptr;
+  Rect rect;
+  float scale = 1;
+  Color color;  // colour times tint, alpha times the canvas groups
+};
+
+// Canvases register themselves while enabled.
+void RegisterCanvas(Canvas* canvas);
+void UnregisterCanvas(Canvas* canvas);
+const std::vector<Canvas*>& RegisteredCanvases();
+
+std::vector<UiDrawItem> CollectUiDrawItems();
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/store/Settings.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/json/JsonNode.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/TextResources.h"
+
+namespace platform {
+
+namespace {
+
+using SettingsMap = std::map<std::string, std::string, std::less<>>;
+
+void Overlay(SettingsMap& settings, const std::optional<std::string>& text) {
+  if (!text) return;
+  const std::optional<JsonNode> root = JsonNode::Parse(*text);
+  if (!root || !root->IsObject()) return;
+  for (std::size_t i = 0; i < root->Keys().size(); ++i) {
+    const JsonNode& value = root->Items()[i];
+    if (value.IsString()) settings[root->Keys()[i]] = value.AsText();
+  }
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+SettingsMap Read() {
+  SettingsMap settings;
+  Overlay(settings, TextResources::Load("settings"));
+  Overlay(settings, ReadFile(DataFolder::Path() / "settings.json"));
+  return settings;
+}
+
+SettingsMap& Loaded() {
+  static SettingsMap settings = Read();
+  return settings;
+}
+
+}  // namespace
+
+std::optional<std::string> Settings::Get(std::string_view key) {
+  const SettingsMap& settings = Loaded();
+  auto it = settings.find(key);
+  if (it == settings.end()) return std::nullopt;
+  return it->second;
+}
+
+void Settings::Reload() { Loaded() = Read(); }
+
+}  // namespace platform

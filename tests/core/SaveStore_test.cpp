@@ -1,0 +1,295 @@
+#include "core/SaveStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/SaveCipher.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
+
+namespace tonepath {
+namespace {
+
+using platform::PlayerPrefs;
+
+class SaveStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              (std::string("tonepath_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    platform::DataFolder::SetOverride(folder_);
+    platform::Settings::Reload();
+    SaveCipher::UsePassPhraseTable({});
+    StartProcess();
+  }
+  void TearDown() override {
+    PlayerPrefs::ResetShared();
+    SaveStore::ResetForTests();
+    platform::DataFolder::SetOverride({});
+    platform::Settings::Reload();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // A new run of the game: statics at their process-start values, the store read from disk.
+  static void StartProcess() {
+    PlayerPrefs::ResetShared();
+    SaveStore::ResetForTests();
+  }
+
+  static void LoadAll() {
+    SaveStore::LoadCustomUsedVersion();
+    SaveStore::LoadProgressVersion();
+    SaveStore::LoadSettingsVersion();
+    SaveStore::LoadCustomUsed();
+    SaveStore::LoadProgress();
+    SaveStore::LoadSettings();
+  }
+
+  static void SaveAllAndQuit() {
+    if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
+    if (SaveStore::SaveCustomUsed(false)) SaveStore::SaveCustomUsedVersion(false);
+    if (SaveStore::SaveSettings(false)) SaveStore::SaveSettingsVersion(false);
+    ASSERT_TRUE(SaveStore::FlushSaves());
+  }
+
+  static std::string Stored(const char* key) { return PlayerPrefs::Shared().GetString(key); }
+  static std::string StoredText(const char* key) { return SaveCipher::DecryptFromBase64(Stored(key)); }
+  static void Store(const char* key, const std::string& text) {
+    PlayerPrefs::Shared().SetString(key, SaveCipher::EncryptToBase64(text));
+  }
+
+  std::filesystem::path folder_;
+};
+
+constexpr const char* kStartSettings =
+    "{\"soundEnabled\":true,\"musicEnabled\":true,\"soundVolume\":0.95,\"musicVolume\":0.95,"
+    "\"showSocialNames\":true,\"showSocialAvatars\":true,\"settingGameSpeed\":2,\"settingCursorSpeed\":3,"
+    "\"HUDMode\":0,\"controlMode\":0,\"FPS\":30,\"visualQuality\":true,\"simpleSounds\":true,\"language\":0,"
+    "\"levelBGLast\":1,\"levelGridBGLast\":1,\"gameColorDayModeLast\":false,\"gameModeLast\":1,"
+    "\"gpgsAutoLogin\":false,\"gpgsAutoCloudSave\":false,\"settingsSaved\":true}";
+
+TEST_F(SaveStoreTest, FirstRunWritesEveryRecordFromTheStartValues) {
+  LoadAll();
+  EXPECT_EQ(StoredText("DataSV"), "{\"saveSettingsVer\":1}");
+  EXPECT_EQ(StoredText("DataCV"), "{\"SCV\":1}");
+  EXPECT_EQ(StoredText("DataLV"), "{\"SLV\":1}");
+  EXPECT_EQ(StoredText("DataS"), kStartSettings);
+  const std::string progress = StoredText("DataC");
+  EXPECT_EQ(progress.rfind("{\"levelsBeginnerStates\":[0,0,", 0), 0u) << progress;
+  EXPECT_NE(progress.find("\"levelsCustomUsedHelp\":[false,"), std::string::npos);
+  EXPECT_NE(progress.find("\"soundsPlay\":0,\"soundsRun\":0}"), std::string::npos);
+  EXPECT_EQ(StoredText("DataL").rfind("{\"levelsCustomUsed\":[false,", 0), 0u);
+  // The version statics change only when a version is loaded again.
+  EXPECT_EQ(SaveStore::settingsVersion, 0);
+  EXPECT_EQ(SaveStore::progressVersion, 0);
+  EXPECT_EQ(SaveStore::customUsedVersion, 0);
+  EXPECT_TRUE(SaveStore::soundEnabled);
+  EXPECT_TRUE(SaveStore::simpleSounds);
+  EXPECT_FALSE(SaveStore::savedDayMode);
+  EXPECT_EQ(SaveStore::soundVolume, 0.95f);
+}
+
+TEST_F(SaveStoreTest, SecondRunReadsTheRecordsBack) {
+  LoadAll();
+  SaveStore::levelStatesCustom[4] = 3;
+  SaveStore::levelScoresMaster[99] = 17;
+  SaveStore::levelUsedHelpEasy[0] = true;
+  SaveStore::achievementsCounts[23] = 5;
+  SaveStore::finishedGamesCount = 12;
+  SaveStore::soundVolume = 0.35f;
+  SaveStore::savedDayMode = true;
+  SaveStore::levelGridBG = 1;
+  SaveStore::language = 4;
+  SaveStore::customSlotUsed[7] = true;
+  SaveAllAndQuit();
+
+  StartProcess();
+  LoadAll();
+  EXPECT_EQ(SaveStore::settingsVersion, 1);
+  EXPECT_EQ(SaveStore::progressVersion, 1);
+  EXPECT_EQ(SaveStore::customUsedVersion, 1);
+  EXPECT_EQ(SaveStore::levelStatesCustom[4], 3);
+  EXPECT_EQ(SaveStore::levelScoresMaster[99], 17);
+  EXPECT_TRUE(SaveStore::levelUsedHelpEasy[0]);
+  EXPECT_EQ(SaveStore::achievementsCounts[23], 5);
+  EXPECT_EQ(SaveStore::finishedGamesCount, 12);
+  EXPECT_EQ(SaveStore::soundVolume, 0.35f);
+  EXPECT_TRUE(SaveStore::savedDayMode);
+  EXPECT_EQ(SaveStore::levelGridBG, 1);
+  EXPECT_EQ(SaveStore::language, 0);  // written, never read back
+  EXPECT_TRUE(SaveStore::settingsSaved);
+  EXPECT_TRUE(SaveStore::customSlotUsed[7]);
+  EXPECT_NE(StoredText("DataS").find("\"soundVolume\":0.35,"), std::string::npos);
+}
+
+TEST_F(SaveStoreTest, RecordsThatFailToReadAreReplacedByTheValuesInMemory) {
+  LoadAll();
+  SaveAllAndQuit();
+  StartProcess();
+  SaveStore::LoadCustomUsedVersion();
+  SaveStore::LoadProgressVersion();
+  SaveStore::LoadSettingsVersion();
+
+  const struct {
+    const char* key;
+    std::string stored;
+    const char* rewrittenFromMemory;
+  } damaged[] = {
+      {"DataS", "not base64!", "\"soundVolume\":0.5,"},
+      {"DataS", SaveCipher::EncryptToBase64("[1,2]"), "\"soundVolume\":0.5,"},  // decrypts, but is not the record
+      {"DataC", "AAAA", "\"levelsNormalStates\":[0,0,0,2,"},                   // too short to hold iv and salt
+      {"DataL", SaveCipher::EncryptToBase64("{\"levelsCustomUsed\":"), "false,true,"},
+  };
+  for (const auto& d : damaged) {
+    PlayerPrefs::Shared().SetString(d.key, d.stored);
+    SaveStore::soundVolume = 0.5f;
+    SaveStore::levelStatesNormal[3] = 2;
+    SaveStore::customSlotUsed[9] = true;
+    SaveStore::LoadCustomUsed();
+    SaveStore::LoadProgress();
+    SaveStore::LoadSettings();
+    EXPECT_EQ(SaveStore::soundVolume, 0.5f) << d.key;
+    EXPECT_NE(StoredText(d.key).find(d.rewrittenFromMemory), std::string::npos) << d.key;
+  }
+}
+
+TEST_F(SaveStoreTest, VersionTwoSettingsUseTheTwentyFieldLayout) {
+  Store("DataSV", "{\"saveSettingsVer\":2}");
+  Store("DataS",
+        "{\"soundEnabled\":false,\"musicEnabled\":true,\"soundVolume\":0.25,\"musicVolume\":0.5,"
+        "\"showSocialNames\":true,\"showSocialAvatars\":true,\"settingGameSpeed\":2,\"settingCursorSpeed\":3,"
+        "\"HUDMode\":1,\"controlMode\":0,\"FPS\":45,\"visualQuality\":true,\"simpleSounds\":false,"
+        "\"levelBGLast\":1,\"levelGridBGLast\":1,\"gameColorDayModeLast\":true,\"gameModeLast\":1,"
+        "\"gpgsAutoLogin\":false,\"gpgsAutoCloudSave\":false,\"settingsSaved\":true}");
+  SaveStore::LoadSettingsVersion();
+  EXPECT_EQ(SaveStore::settingsVersion, 2);
+  SaveStore::LoadSettings();
+  EXPECT_FALSE(SaveStore::soundEnabled);
+  EXPECT_EQ(SaveStore::soundVolume, 0.25f);
+  EXPECT_EQ(SaveStore::FPS, 45);
+  EXPECT_EQ(SaveStore::levelGridBG, 1);
+  EXPECT_FALSE(SaveStore::simpleSounds);
+  EXPECT_TRUE(SaveStore::savedDayMode);
+  // A version other than 1 is written again at every version save.
+  SaveStore::SaveSettingsVersion(false);
+  EXPECT_EQ(StoredText("DataSV"), "{\"saveSettingsVer\":1}");
+}
+
+TEST_F(SaveStoreTest, UnknownLayoutsFallBackToDefaultsAndStoreNothing) {
+  Store("DataSV", "{\"saveSettingsVer\":7}");
+  Store("DataCV", "{\"SCV\":7}");
+  Store("DataS", "{\"soundEnabled\":false}");
+  Store("DataC", "{\"levelsBeginnerStates\":[3]}");
+  const std::string settingsBefore = Stored("DataS");
+  const std::string progressBefore = Stored("DataC");
+  SaveStore::LoadProgressVersion();
+  SaveStore::LoadSettingsVersion();
+  SaveStore::levelStatesBeginner[0] = 2;
+  SaveStore::finishedGamesCount = 4;
+  SaveStore::soundEnabled = false;
+  SaveStore::LoadProgress();
+  SaveStore::LoadSettings();
+  EXPECT_EQ(SaveStore::levelStatesBeginner[0], 0);
+  EXPECT_EQ(SaveStore::finishedGamesCount, 0);
+  EXPECT_TRUE(SaveStore::soundEnabled);
+  EXPECT_EQ(SaveStore::FPS, 60);
+  EXPECT_EQ(Stored("DataS"), settingsBefore);
+  EXPECT_EQ(Stored("DataC"), progressBefore);
+}
+
+TEST_F(SaveStoreTest, VersionSavesWriteOnlyWhileTheVersionIsNotOne) {
+  PlayerPrefs::Shared().DeleteKey("DataCV");
+  SaveStore::progressVersion = 0;
+  EXPECT_TRUE(SaveStore::SaveProgressVersion(false));
+  EXPECT_TRUE(PlayerPrefs::Shared().HasKey("DataCV"));
+  PlayerPrefs::Shared().DeleteKey("DataCV");
+  SaveStore::progressVersion = 1;
+  EXPECT_TRUE(SaveStore::SaveProgressVersion(false));
+  EXPECT_FALSE(PlayerPrefs::Shared().HasKey("DataCV"));
+}
+
+TEST_F(SaveStoreTest, ShortOrLongStoredArraysKeepTheLengthsTheGameIndexes) {
+  Store("DataCV", "{\"SCV\":1}");
+  SaveStore::LoadProgressVersion();
+  Store("DataC", "{\"levelsBeginnerStates\":[3,2],\"levelsMasterScores\":[" + [] {
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += (i ? ",7" : "7");
+    return many;
+  }() + "],\"achievementsUnlocked\":\"oops\",\"soundsPlay\":\"many\"}");
+  SaveStore::LoadProgress();
+  EXPECT_EQ(SaveStore::levelStatesBeginner.size(), 100u);
+  EXPECT_EQ(SaveStore::levelStatesBeginner[0], 3);
+  EXPECT_EQ(SaveStore::levelStatesBeginner[99], 0);
+  EXPECT_EQ(SaveStore::levelScoresMaster.size(), 100u);
+  EXPECT_EQ(SaveStore::levelScoresMaster[99], 7);
+  EXPECT_EQ(SaveStore::achievementsUnlocked.size(), 24u);
+  EXPECT_EQ(SaveStore::levelUsedHelpCustom.size(), 100u);  // missing member: the record's default
+  EXPECT_EQ(SaveStore::finishedGamesCount, 0);
+}
+
+TEST_F(SaveStoreTest, CustomSlotsSaveDeleteAndOverwrite) {
+  LoadAll();
+  const std::string first = "{\"r\":5,\"c\":5,\"l\":[{\"v\":[{\"x\":0,\"y\":0},{\"x\":1,\"y\":0}]}],\"d\":[{\"b\":1}]}";
+  const std::string second = "{\"r\":6,\"c\":6,\"l\":[{\"v\":[{\"x\":0,\"y\":0},{\"x\":0,\"y\":1}]}],\"d\":[{\"b\":2}]}";
+  SaveStore::SaveCustomLevel(4, first);
+  EXPECT_TRUE(SaveStore::customSlotUsed[4]);
+  EXPECT_EQ(SaveStore::LoadCustomLevel(4), first);
+  EXPECT_EQ(Stored("DataCL4"), first);  // custom level texts are not encrypted
+
+  // The slot flag is saved and flushed at once: a new run sees it.
+  StartProcess();
+  LoadAll();
+  EXPECT_TRUE(SaveStore::customSlotUsed[4]);
+
+  SaveStore::DeleteCustomLevel(4);
+  EXPECT_FALSE(SaveStore::customSlotUsed[4]);
+  EXPECT_EQ(SaveStore::LoadCustomLevel(4), first);  // the text stays stored
+
+  SaveStore::SaveCustomLevel(4, second);
+  EXPECT_TRUE(SaveStore::customSlotUsed[4]);
+  EXPECT_EQ(SaveStore::LoadCustomLevel(4), second);
+
+  EXPECT_EQ(SaveStore::LoadCustomLevel(5), "");
+  SaveStore::SaveCustomLevel(100, first);
+  SaveStore::SaveCustomLevel(-1, first);
+  SaveStore::DeleteCustomLevel(100);
+  EXPECT_EQ(SaveStore::LoadCustomLevel(100), "");
+  EXPECT_FALSE(PlayerPrefs::Shared().HasKey("DataCL100"));
+}
+
+TEST_F(SaveStoreTest, CustomStarsSurviveARestart) {
+  LoadAll();
+  SaveStore::levelStatesCustom[0] = 2;
+  ASSERT_TRUE(SaveStore::SaveProgress(false));
+  SaveStore::SaveProgressVersion(false);
+  SaveStore::FlushSaves();
+  StartProcess();
+  LoadAll();
+  EXPECT_EQ(SaveStore::levelStatesCustom[0], 2);
+}
+
+TEST_F(SaveStoreTest, SavesReportFailureWhenTheCipherCannotRun) {
+  SaveCipher::UsePassPhraseTable("bad");
+  EXPECT_FALSE(SaveStore::SaveSettings(false));
+  EXPECT_FALSE(SaveStore::SaveProgress(false));
+  EXPECT_FALSE(SaveStore::SaveCustomUsedVersion(false));
+  EXPECT_FALSE(PlayerPrefs::Shared().HasKey("DataS"));
+  SaveCipher::UsePassPhraseTable({});
+}
+
+TEST_F(SaveStoreTest, PackArraysByDifficulty) {
+  EXPECT_EQ(SaveStore::LevelStates(0), &SaveStore::levelStatesBeginner);
+  EXPECT_EQ(SaveStore::LevelScores(5), &SaveStore::levelScoresMaster);
+  EXPECT_EQ(SaveStore::LevelUsedHelp(9), &SaveStore::levelUsedHelpCustom);
+  EXPECT_EQ(SaveStore::LevelStates(6), nullptr);
+  EXPECT_EQ(SaveStore::LevelScores(-1), nullptr);
+}
+
+}  // namespace
+}  // namespace tonepath

@@ -1,0 +1,110 @@
+#include "core/ThreadDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+namespace tonepath {
+namespace {
+
+class ThreadDispatcherTest : public ::testing::Test {
+ protected:
+  ThreadDispatcherTest() { ThreadDispatcher::Drain(); }
+  ~ThreadDispatcherTest() override {
+    ThreadDispatcher::hasPending = true;
+    ThreadDispatcher::Drain();
+  }
+};
+
+TEST_F(ThreadDispatcherTest, ActionsPostedFromOtherThreadsRunOnTheMainThreadInTheNextFrame) {
+  platform::Engine engine;
+  auto& dispatcher = engine.activeScene().CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();
+  EXPECT_EQ(ThreadDispatcher::instance, &dispatcher);
+
+  constexpr int kThreads = 8;
+  constexpr int kPerThread = 250;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  int ran = 0;  // touched only on the main thread, so no lock
+  bool allOnMain = true;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kPerThread; ++i) {
+        ThreadDispatcher::RunOnMainThread([&] {
+          ++ran;
+          allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+        });
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(ran, 0) << "nothing runs before the frame";
+  engine.Step(1.0f / 30.0f);
+  EXPECT_EQ(ran, kThreads * kPerThread);
+  EXPECT_TRUE(allOnMain);
+  EXPECT_FALSE(ThreadDispatcher::hasPending);
+}
+
+TEST_F(ThreadDispatcherTest, ActionsRunInPostingOrderAndNestedPostsRunInTheSameDrain) {
+  std::vector<int> order;
+  ThreadDispatcher::RunOnMainThread([&] {
+    order.push_back(1);
+    ThreadDispatcher::RunOnMainThread([&] { order.push_back(3); });
+  });
+  ThreadDispatcher::RunOnMainThread([&] { order.push_back(2); });
+  ThreadDispatcher::Drain();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ThreadDispatcherTest, AFailingActionLeavesTheRestQueuedUntilTheNextPost) {
+  std::vector<int> order;
+  ThreadDispatcher::RunOnMainThread([&] { order.push_back(1); });
+  ThreadDispatcher::RunOnMainThread([] { throw std::runtime_error("boom"); });
+  ThreadDispatcher::RunOnMainThread([&] { order.push_back(2); });
+  EXPECT_THROW(ThreadDispatcher::Drain(), std::runtime_error);
+  EXPECT_EQ(order, (std::vector<int>{1}));
+  ThreadDispatcher::Drain();
+  EXPECT_EQ(order, (std::vector<int>{1})) << "no new post, so the flag stays down";
+  EXPECT_EQ(ThreadDispatcher::QueuedCount(), 1u);
+  ThreadDispatcher::RunOnMainThread([&] { order.push_back(3); });
+  ThreadDispatcher::Drain();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ThreadDispatcherTest, RunAsyncRunsOnAWorkerThread) {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  std::thread::id worker;
+  ThreadDispatcher::RunAsync<int>(
+      [&](int value) {
+        std::lock_guard lock(mutex);
+        worker = std::this_thread::get_id();
+        finished = value == 42;
+        done.notify_one();
+      },
+      42);
+  std::unique_lock lock(mutex);
+  ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; }));
+  EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST_F(ThreadDispatcherTest, TheFirstDispatcherIsTheInstanceUntilOneIsDestroyed) {
+  platform::Engine engine;
+  auto& first = engine.activeScene().CreateObject("A").AddComponent<ThreadDispatcher>();
+  engine.activeScene().CreateObject("B").AddComponent<ThreadDispatcher>();
+  EXPECT_EQ(ThreadDispatcher::instance, &first);
+  platform::Destroy(*engine.activeScene().Find("B"));
+  engine.Step(0.1f);
+  EXPECT_EQ(ThreadDispatcher::instance, nullptr) << "whichever is destroyed clears it";
+}
+
+}  // namespace
+}  // namespace tonepath

@@ -1,0 +1,172 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/audio/AudioChannel.h"
+#include "platform/audio/AudioClip.h"
+
+namespace platform {
+namespace {
+
+class MixerTest : public ::testing::Test {
+ protected:
+  std::vector<float> Render(int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2, 99.0f);
+    mixer.Render(out);
+    return out;
+  }
+  float Left(const std::vector<float>& out, int frame) { return out[static_cast<std::size_t>(frame) * 2]; }
+
+  AudioMixer mixer{44100, 256};
+};
+
+AudioClipPtr Ramp(int frames, float step, int rate = 44100) {
+  std::vector<float> s;
+  for (int i = 0; i < frames; ++i) s.push_back(step * static_cast<float>(i + 1));
+  return MakeClip("ramp", rate, std::move(s));
+}
+
+TEST_F(MixerTest, KnownClipAtKnownVolumeGivesExactSamples) {
+  AudioChannel channel(mixer);
+  channel.SetClip(Ramp(8, 0.1f));
+  channel.SetVolume(0.5f);
+  channel.SetOutputGroup(mixer.FindGroup("SFX"));
+  ASSERT_TRUE(mixer.SetFloat("sfxVol", 20.0f * std::log10(0.5f)));
+  channel.Play();
+  const auto out = Render(10);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(out[static_cast<std::size_t>(2 * i)], 0.1f * static_cast<float>(i + 1) * 0.25f, 1e-6f) << i;
+    EXPECT_EQ(out[static_cast<std::size_t>(2 * i)], out[static_cast<std::size_t>(2 * i + 1)]);
+  }
+  EXPECT_EQ(Left(out, 8), 0.0f);
+  EXPECT_FALSE(channel.isPlaying());
+}
+
+TEST_F(MixerTest, ExposedParametersScaleTheirGroupAndMinusEightyIsSilence) {
+  AudioChannel sfx(mixer), music(mixer);
+  sfx.SetClip(Ramp(4, 0.25f));
+  music.SetClip(Ramp(4, 0.25f));
+  sfx.SetOutputGroup(mixer.FindGroup("SFX"));
+  music.SetOutputGroup(mixer.FindGroup("Music"));
+  ASSERT_TRUE(mixer.SetFloat("sfxVol", -80.0f));
+  ASSERT_TRUE(mixer.SetFloat("musicVol", 0.0f));
+  EXPECT_FALSE(mixer.SetFloat("noSuchVol", 0.0f));
+  float level = 1.0f;
+  ASSERT_TRUE(mixer.GetFloat("sfxVol", level));
+  EXPECT_EQ(level, -80.0f);
+  sfx.Play();
+  music.Play();
+  const auto out = Render(4);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(Left(out, i), 0.25f * static_cast<float>(i + 1), 1e-6f);
+  // The master level sits above both.
+  mixer.SetFloat("masterVol", -80.0f);
+  music.Play();
+  const auto silent = Render(4);
+  for (float s : silent) EXPECT_EQ(s, 0.0f);
+}
+
+TEST_F(MixerTest, LoopingClipWrapsAndAPlainOneEnds) {
+  AudioChannel looping(mixer);
+  looping.SetClip(Ramp(3, 0.1f));
+  looping.SetLoop(true);
+  looping.Play();
+  const auto out = Render(7);
+  const float expected[] = {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f};
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(Left(out, i), expected[i], 1e-6f) << i;
+  EXPECT_TRUE(looping.isPlaying());
+  looping.Stop();
+  EXPECT_FALSE(looping.isPlaying());
+  EXPECT_EQ(Left(Render(1), 0), 0.0f);
+}
+
+TEST_F(MixerTest, OneShotsFollowTheSourceAndStopWithIt) {
+  AudioChannel channel(mixer);
+  const auto own = Ramp(100, 0.001f);
+  channel.SetClip(own);
+  channel.SetVolume(0.5f);
+  channel.PlayOneShot(Ramp(100, 0.002f));
+  EXPECT_FALSE(channel.isPlaying());  // a one-shot is not the source's own clip
+  EXPECT_EQ(channel.clip(), own);
+  auto out = Render(2);
+  EXPECT_NEAR(Left(out, 0), 0.001f, 1e-7f);
+  EXPECT_NEAR(Left(out, 1), 0.002f, 1e-7f);
+  channel.Play();  // restarting the own clip leaves the one-shot sounding
+  out = Render(1);
+  EXPECT_NEAR(Left(out, 0), 0.5f * (0.006f + 0.001f), 1e-7f);
+  channel.Stop();
+  out = Render(1);
+  EXPECT_EQ(Left(out, 0), 0.0f);
+  EXPECT_FALSE(channel.hasSound());
+}
+
+TEST_F(MixerTest, PauseHoldsThePositionOfClipAndOneShots) {
+  AudioChannel channel(mixer);
+  channel.SetClip(Ramp(10, 0.01f));
+  channel.Play();
+  Render(3);
+  channel.Pause();
+  EXPECT_FALSE(channel.isPlaying());
+  const auto paused = Render(5);
+  for (float s : paused) EXPECT_EQ(s, 0.0f);
+  channel.UnPause();
+  EXPECT_TRUE(channel.isPlaying());
+  EXPECT_NEAR(Left(Render(1), 0), 0.04f, 1e-7f);
+}
+
+TEST_F(MixerTest, ClipAtAnotherRateIsResampled) {
+  AudioChannel channel(mixer);
+  channel.SetClip(Ramp(4, 0.2f, 22050));
+  channel.Play();
+  const auto out = Render(8);
+  const float expected[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.4f};
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(Left(out, i), expected[i], 1e-6f) << i;
+  EXPECT_FALSE(channel.isPlaying());
+}
+
+TEST_F(MixerTest, VolumeChangeGlidesInsteadOfJumping) {
+  AudioChannel channel(mixer);
+  channel.SetClip(MakeClip("dc", 44100, std::vector<float>(2000, 0.5f)));
+  channel.Play();
+  Render(10);
+  channel.SetVolume(0.0f);
+  const auto out = Render(300);
+  EXPECT_GT(Left(out, 0), 0.49f);
+  for (int i = 1; i < 300; ++i) EXPECT_LE(Left(out, i) - Left(out, i - 1), 1e-6f);
+  EXPECT_LT(Left(out, 128), 0.26f);
+  EXPECT_NEAR(Left(out, 299), 0.0f, 1e-6f);
+}
+
+TEST_F(MixerTest, SumIsKeptWithinFullScale) {
+  AudioChannel a(mixer), b(mixer);
+  for (AudioChannel* c : {&a, &b}) {
+    c->SetClip(MakeClip("loud", 44100, {0.8f, -0.8f}));
+    c->Play();
+  }
+  const auto out = Render(2);
+  EXPECT_EQ(Left(out, 0), 1.0f);
+  EXPECT_EQ(Left(out, 1), -1.0f);
+}
+
+TEST_F(MixerTest, AdvanceTimeCarriesPartFramesSoThirtyFramesMakeOneSecond) {
+  AudioChannel channel(mixer);
+  channel.SetClip(MakeClip("long", 44100, std::vector<float>(88200, 0.1f)));
+  channel.Play();
+  for (int i = 0; i < 30; ++i) mixer.AdvanceTime(1.0 / 30.0);
+  EXPECT_NEAR(channel.time(), 1.0f, 1.0f / 44100.0f);
+}
+
+TEST_F(MixerTest, ChannelsOutlivingTheirMixerAreSafe) {
+  auto doomed = std::make_unique<AudioMixer>();
+  AudioChannel channel(*doomed);
+  AudioChannel copy(channel);
+  EXPECT_EQ(doomed->channelCount(), 2u);
+  doomed.reset();
+  channel.Play();  // must neither crash nor reach the freed mixer
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/engine/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SpriteCanvas.h"
+
+namespace platform {
+namespace {
+
+SpritePtr Square(int pixels, float ppu, Vec2 pivot = {0.5f, 0.5f}) {
+  SpriteCanvas canvas(pixels, pixels);
+  canvas.FillRect({0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, {255, 255, 255, 255});
+  return canvas.ToSprite("square", ppu, pivot);
+}
+
+TEST(SpriteTest, BoundsComeFromPixelsPerUnitAndPivot) {
+  EXPECT_EQ(Square(100, 100)->bounds(), (Rect{-0.5f, -0.5f, 1, 1}));
+  EXPECT_EQ(Square(100, 50, {0.25f, 0.5f})->bounds(), (Rect{-0.5f, -1.0f, 2, 2}));
+}
+
+TEST(SpriteCanvasTest, ShapesCoverTheirAreaAndSmoothOnlyTheirEdge) {
+  SpriteCanvas canvas(20, 10);
+  canvas.FillCircle({5.5f, 5.5f}, 4, {255, 0, 0, 255});
+  canvas.FillBar({12, 5}, {18, 5}, 4, {0, 0, 255, 255});
+  EXPECT_EQ(canvas.At(5, 5), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(canvas.At(0, 0).a, 0);
+  EXPECT_EQ(canvas.At(15, 5), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(canvas.At(15, 9).a, 0);
+  const auto edge = canvas.At(9, 5).a;  // the circle's rim, half covered
+  EXPECT_GT(edge, 0);
+  EXPECT_LT(edge, 255);
+  // Image order is top row first.
+  const SpritePtr sprite = canvas.ToSprite("s", 10);
+  EXPECT_EQ(sprite->PixelAt(5, 4), canvas.At(5, 5));
+}
+
+class SpriteRendererTest : public ::testing::Test {
+ protected:
+  SpriteRenderer& Make(const char* name, int order) {
+    GameObject& o = engine.activeScene().CreateObject(name);
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = Square(10, 10);
+    r.sortingOrder = order;
+    return r;
+  }
+  Engine engine;
+};
+
+TEST_F(SpriteRendererTest, ColourReadsBackAsSet) {
+  SpriteRenderer& r = Make("a", 0);
+  const Color32 colours[] = {{237, 65, 52, 255}, {0, 0, 0, 0}, {38, 38, 38, 255}, {1, 2, 3, 4}};
+  for (Color32 c : colours) {
+    r.color = c;
+    EXPECT_EQ(r.color.ToColor32(), c);
+  }
+}
+
+TEST_F(SpriteRendererTest, DrawOrderIsBySortingOrderThenByCreation) {
+  SpriteRenderer& top = Make("top", 3);
+  SpriteRenderer& first = Make("first", 1);
+  SpriteRenderer& second = Make("second", 1);
+  SpriteRenderer& hidden = Make("hidden", 0);
+  hidden.gameObject().SetActive(false);
+  SpriteRenderer& disabled = Make("disabled", 0);
+  disabled.enabled = false;
+  EXPECT_EQ(SpriteRenderer::VisibleInDrawOrder(), (std::vector<const SpriteRenderer*>{&first, &second, &top}));
+
+  // A copy draws after the renderers made before it.
+  GameObject& copy = Instantiate(first.gameObject(), nullptr, true);
+  const auto order = SpriteRenderer::VisibleInDrawOrder();
+  ASSERT_EQ(order.size(), 4u);
+  EXPECT_EQ(order[2], copy.GetComponent<SpriteRenderer>());
+}
+
+TEST_F(SpriteRendererTest, BoundsFollowTheTransform) {
+  SpriteRenderer& r = Make("a", 0);
+  r.transform().localPosition = {2, 1, 0};
+  r.transform().localScale = {3, 2, 1};
+  EXPECT_EQ(r.bounds(), (Rect{0.5f, 0.0f, 3, 2}));
+}
+
+}  // namespace
+}  // namespace platform
