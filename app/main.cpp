@@ -1,1 +1,55 @@
-int main() { return 0; }
+// tonepath: picks the backend from the command line, loads the main scene and runs the frame loop.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/PlayerPrefs.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MainScene.h"
+
+int main(int argc, char** argv) {
+  const tonepath::CommandLine line = tonepath::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (line.help) {
+    std::fputs(tonepath::CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "tonepath: %s\n%s", line.error.c_str(), tonepath::CommandLine::Usage());
+    return 2;
+  }
+
+  if (!line.dataDir.empty()) platform::DataFolder::SetOverride(line.dataDir);
+  if (!platform::DataFolder::Ensure()) {
+    std::fprintf(stderr, "tonepath: cannot make the data folder %s; nothing will be kept\n",
+                 platform::DataFolder::Path().string().c_str());
+  }
+  platform::Application::SetPersistentDataPath(platform::DataFolder::Path().string());
+  // An orderly quit keeps what the run stored, as the preferences store of an engine does.
+  platform::Application::AddQuittingHandler([] { platform::PlayerPrefs::SaveShared(); });
+
+  platform::Engine engine;
+  tonepath::RegisterGameScenes();
+  platform::SceneManager::LoadScene(tonepath::kMainSceneName);
+
+  if (line.headless) {
+    platform::HeadlessBackend backend(engine);
+    backend.Run(*line.frames);
+    return 0;
+  }
+  platform::SdlBackend backend(engine);
+  std::string error;
+  if (!backend.Open("tonepath", error)) {
+    std::fprintf(stderr, "tonepath: %s\n", error.c_str());
+    return 1;
+  }
+  backend.Run(line.frames);
+  return 0;
+}

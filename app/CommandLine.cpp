@@ -1,0 +1,50 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace tonepath {
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size() && line.error.empty(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--headless") {
+      line.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--frames") {
+      if (!hasValue) {
+        line.error = "--frames needs a number";
+        break;
+      }
+      const std::string& value = args[++i];
+      std::int64_t frames = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+      if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
+        line.error = "--frames needs a whole number of at least 0, not \"" + value + "\"";
+      } else {
+        line.frames = frames;
+      }
+    } else if (arg == "--data-dir") {
+      if (!hasValue || args[i + 1].empty()) {
+        line.error = "--data-dir needs a folder";
+        break;
+      }
+      line.dataDir = args[++i];
+    } else {
+      line.error = "unknown argument \"" + arg + "\"";
+    }
+  }
+  if (line.error.empty() && line.headless && !line.frames) line.error = "--headless needs --frames N";
+  return line;
+}
+
+const char* CommandLine::Usage() {
+  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR]\n"
+         "  --headless      run with no window and no sound device\n"
+         "  --frames N      quit in order after N frames\n"
+         "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n";
+}
+
+}  // namespace tonepath

@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--help]`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tonepath {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  // Frames to run before quitting; none means until the window closes. Headless runs need it.
+  std::optional<std::int64_t> frames;
+  std::string dataDir;
+  // Set when the arguments cannot be used; the message says why.
+  std::string error;
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static const char* Usage();
+};
+
+}  // namespace tonepath

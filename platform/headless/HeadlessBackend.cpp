@@ -1,0 +1,24 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+float HeadlessBackend::FrameSeconds() {
+  const int rate = Application::targetFrameRate;
+  return rate > 0 ? 1.0f / static_cast<float>(rate) : 1.0f / 60.0f;
+}
+
+std::int64_t HeadlessBackend::Run(std::int64_t frames) {
+  std::int64_t ran = 0;
+  while (ran < frames && !Application::quitRequested()) {
+    // Read every frame: the game sets the target frame rate while it starts.
+    engine_.Step(FrameSeconds());
+    ++ran;
+  }
+  engine_.Shutdown();
+  return ran;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Runs the engine with no window and no sound device: frame after frame of a fixed length (one frame of
+// the target frame rate, or 1/60 s when there is none), as fast as the machine allows, until the frame
+// limit or a quit request; then the orderly shutdown. The same scenes behave as in the window.
+
+#include <cstdint>
+
+namespace platform {
+
+class Engine;
+
+class HeadlessBackend {
+ public:
+  explicit HeadlessBackend(Engine& engine) : engine_(engine) {}
+
+  // Runs at most `frames` frames (all of them when negative would never end, so a limit is required);
+  // returns the number of frames run.
+  std::int64_t Run(std::int64_t frames);
+  static float FrameSeconds();
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace platform

@@ -1,0 +1,248 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/sdl/SdlSpriteDrawing.h"
+
+namespace platform {
+namespace {
+
+template <typename F>
+struct Registered {
+  int id;
+  F run;
+};
+
+std::vector<Registered<SdlBackend::EventHandler>>& EventHandlers() {
+  static std::vector<Registered<SdlBackend::EventHandler>> handlers;
+  return handlers;
+}
+
+std::vector<Registered<SdlBackend::DrawPass>>& DrawPasses() {
+  static std::vector<Registered<SdlBackend::DrawPass>> passes;
+  return passes;
+}
+
+int NextId() {
+  static int next = 0;
+  return ++next;
+}
+
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+struct SdlBackend::State {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Rect gameArea{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
+  bool videoStarted = false;
+  bool focused = true;
+  int appliedVSync = -1;
+  bool appliedFullScreen = false;
+  std::unique_ptr<SdlSpriteDrawing> sprites;
+};
+
+SdlBackend::SdlBackend(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {
+  current_ = this;
+}
+
+SdlBackend::~SdlBackend() {
+  engine_.SetRenderHook(nullptr);
+  state_->sprites.reset();
+  if (state_->renderer != nullptr) SDL_DestroyRenderer(state_->renderer);
+  if (state_->window != nullptr) SDL_DestroyWindow(state_->window);
+  if (state_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (current_ == this) current_ = nullptr;
+}
+
+bool SdlBackend::Open(const std::string& title, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return false;
+  }
+  state_->videoStarted = true;
+
+  // The largest portrait window of the reference aspect that fits the desktop, at most the reference size.
+  int height = Screen::kReferenceHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    height = std::min(height, static_cast<int>(static_cast<float>(usable.h) * 0.9f));
+    height = std::min(height, usable.w * Screen::kReferenceHeight / Screen::kReferenceWidth);
+  }
+  height = std::max(height, 320);
+  const int width = height * Screen::kReferenceWidth / Screen::kReferenceHeight;
+
+  state_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (state_->window == nullptr) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(state_->window, 180, 320);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (state_->renderer == nullptr) {
+    state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (state_->renderer == nullptr) {
+    error = std::string("cannot make a renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(state_->renderer, SDL_BLENDMODE_BLEND);
+  state_->sprites = std::make_unique<SdlSpriteDrawing>(state_->renderer);
+  UpdateGameArea();
+  engine_.SetRenderHook([this] { Draw(); });
+  return true;
+}
+
+SDL_Window* SdlBackend::window() const { return state_->window; }
+SDL_Renderer* SdlBackend::renderer() const { return state_->renderer; }
+const SDL_Rect& SdlBackend::gameArea() const { return state_->gameArea; }
+
+void SdlBackend::UpdateGameArea() {
+  int outputW = 0;
+  int outputH = 0;
+  if (SDL_GetRendererOutputSize(state_->renderer, &outputW, &outputH) != 0 || outputW <= 0 || outputH <= 0) return;
+  const float scale = std::min(static_cast<float>(outputW) / static_cast<float>(Screen::kReferenceWidth),
+                               static_cast<float>(outputH) / static_cast<float>(Screen::kReferenceHeight));
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::kReferenceWidth) * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::kReferenceHeight) * scale)));
+  state_->gameArea = {(outputW - w) / 2, (outputH - h) / 2, w, h};
+  Screen::SetSize(w, h);
+}
+
+Vec2 SdlBackend::WindowToScreen(float windowX, float windowY) const {
+  int windowW = 1;
+  int windowH = 1;
+  int outputW = 1;
+  int outputH = 1;
+  if (state_->window != nullptr) SDL_GetWindowSize(state_->window, &windowW, &windowH);
+  if (state_->renderer != nullptr) SDL_GetRendererOutputSize(state_->renderer, &outputW, &outputH);
+  // High-density displays have more renderer pixels than window points.
+  const float px = windowX * static_cast<float>(outputW) / static_cast<float>(std::max(windowW, 1));
+  const float py = windowY * static_cast<float>(outputH) / static_cast<float>(std::max(windowH, 1));
+  const SDL_Rect& area = state_->gameArea;
+  return {px - static_cast<float>(area.x), static_cast<float>(area.y + area.h) - py};
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    Application::Quit();
+  } else if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateGameArea();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        state_->focused = true;
+        engine_.NotifyFocus(true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        state_->focused = false;
+        engine_.NotifyFocus(false);
+        break;
+      default:
+        break;
+    }
+  }
+  const auto handlers = EventHandlers();
+  for (const auto& h : handlers) h.run(event);
+}
+
+void SdlBackend::ApplySettings() {
+  const int vsync = Application::vSyncCount > 0 ? 1 : 0;
+  if (vsync != state_->appliedVSync) {
+    SDL_RenderSetVSync(state_->renderer, vsync);
+    state_->appliedVSync = vsync;
+  }
+  if (Application::fullScreen != state_->appliedFullScreen) {
+    SDL_SetWindowFullscreen(state_->window, Application::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    state_->appliedFullScreen = Application::fullScreen;
+    UpdateGameArea();
+  }
+}
+
+void SdlBackend::Draw() {
+  SDL_Renderer* renderer = state_->renderer;
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderSetViewport(renderer, &state_->gameArea);
+  const Camera* camera = Camera::main();
+  const Color background = camera != nullptr ? camera->backgroundColor : Color::black();
+  SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  const SDL_Rect area{0, 0, state_->gameArea.w, state_->gameArea.h};
+  SDL_RenderFillRect(renderer, &area);
+  if (camera != nullptr) state_->sprites->Draw(*camera, state_->gameArea.w, state_->gameArea.h);
+  const auto passes = DrawPasses();
+  for (const auto& pass : passes) {
+    SDL_RenderSetViewport(renderer, &state_->gameArea);
+    pass.run(renderer, state_->gameArea);
+  }
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderPresent(renderer);
+}
+
+std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+  double last = now();
+  double nextFrame = last;
+  std::int64_t ran = 0;
+  while (!frames || ran < *frames) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    if (Application::quitRequested()) break;
+    if (!state_->focused && !Application::runInBackground) {
+      // Paused while in the background: wait for events and let no time pass for the game.
+      if (SDL_WaitEventTimeout(&event, 100) != 0) HandleEvent(event);
+      last = now();
+      nextFrame = last;
+      continue;
+    }
+    ApplySettings();
+    const double start = now();
+    engine_.Step(static_cast<float>(start - last));
+    last = start;
+    ++ran;
+    const int rate = Application::targetFrameRate;
+    if (rate > 0 && state_->appliedVSync == 0) {
+      nextFrame = std::max(nextFrame + 1.0 / rate, now() - 1.0 / rate);
+      const double wait = nextFrame - now();
+      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+  }
+  engine_.Shutdown();
+  return ran;
+}
+
+int SdlBackend::AddEventHandler(EventHandler handler) {
+  const int id = NextId();
+  EventHandlers().push_back({id, std::move(handler)});
+  return id;
+}
+
+void SdlBackend::RemoveEventHandler(int id) {
+  std::erase_if(EventHandlers(), [id](const auto& h) { return h.id == id; });
+}
+
+int SdlBackend::AddDrawPass(DrawPass pass) {
+  const int id = NextId();
+  DrawPasses().push_back({id, std::move(pass)});
+  return id;
+}
+
+void SdlBackend::RemoveDrawPass(int id) {
+  std::erase_if(DrawPasses(), [id](const auto& p) { return p.id == id; });
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// The desktop backend: a resizable portrait window whose game area keeps the 1080 x 1920 reference aspect
+// (letterboxed), and the frame loop that steps the engine at the target frame rate until the window is
+// closed or the game quits, then shuts the engine down in order.
+//
+// Other platform parts plug in without editing the loop:
+//   SdlBackend::AddEventHandler   sees every SDL event, after the backend's own handling (input devices);
+//   SdlBackend::AddDrawPass       draws after the sprites, inside the game area (the user interface);
+//   Engine::AddFrameService       per-frame work before or after the game's update (audio, adverts).
+// Handlers and passes can be added before or after the window opens.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+union SDL_Event;
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace platform {
+
+class Engine;
+
+class SdlBackend {
+ public:
+  using EventHandler = std::function<void(const SDL_Event&)>;
+  using DrawPass = std::function<void(SDL_Renderer* renderer, const SDL_Rect& gameArea)>;
+
+  explicit SdlBackend(Engine& engine);
+  ~SdlBackend();
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Opens the window and its renderer; false with a message when SDL cannot.
+  bool Open(const std::string& title, std::string& error);
+  // Runs until the window closes, the game quits or `frames` frames have run; returns the frames run.
+  std::int64_t Run(std::optional<std::int64_t> frames);
+
+  SDL_Window* window() const;
+  SDL_Renderer* renderer() const;
+  // The game area in renderer pixels (origin upper-left, as SDL draws).
+  const SDL_Rect& gameArea() const;
+  // A window point (SDL mouse or touch coordinates) as a Screen point: pixels of the game area from its
+  // lower-left corner. Points in the letterbox bars fall outside 0..Screen size.
+  Vec2 WindowToScreen(float windowX, float windowY) const;
+
+  static SdlBackend* Current() { return current_; }
+  static int AddEventHandler(EventHandler handler);
+  static void RemoveEventHandler(int id);
+  static int AddDrawPass(DrawPass pass);
+  static void RemoveDrawPass(int id);
+
+ private:
+  struct State;
+  void HandleEvent(const SDL_Event& event);
+  void UpdateGameArea();
+  void ApplySettings();
+  void Draw();
+
+  static inline SdlBackend* current_ = nullptr;
+  Engine& engine_;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform

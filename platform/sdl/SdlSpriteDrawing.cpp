@@ -1,0 +1,85 @@
+#include "platform/sdl/SdlSpriteDrawing.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
+
+namespace platform {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+SdlSpriteDrawing::~SdlSpriteDrawing() {
+  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+}
+
+void SdlSpriteDrawing::DropUnused() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.sprite.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Texture* SdlSpriteDrawing::TextureFor(const std::shared_ptr<const Sprite>& sprite) {
+  const auto found = textures_.find(sprite.get());
+  if (found != textures_.end()) return found->second.texture;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->width(), sprite->height());
+  if (texture == nullptr) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, sprite->pixels().data(), sprite->width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  textures_[sprite.get()] = {sprite, texture};
+  return texture;
+}
+
+void SdlSpriteDrawing::Draw(const Camera& camera, int width, int height) {
+  DropUnused();
+  const Vec3 eye = camera.transform().position();
+  const float pixelsPerUnit = static_cast<float>(height) / (2.0f * camera.orthographicSize);
+  const float halfW = static_cast<float>(width) * 0.5f;
+  const float halfH = static_cast<float>(height) * 0.5f;
+  for (const SpriteRenderer* r : SpriteRenderer::VisibleInDrawOrder()) {
+    const Sprite& sprite = *r->sprite;
+    SDL_Texture* texture = TextureFor(r->sprite);
+    if (texture == nullptr || sprite.width() <= 0 || sprite.height() <= 0) continue;
+    const Transform& t = r->transform();
+    const Vec3 position = t.position();
+    const Vec3 scale = t.lossyScale();
+    const float w = static_cast<float>(sprite.width()) / sprite.pixelsPerUnit() * std::fabs(scale.x) * pixelsPerUnit;
+    const float h = static_cast<float>(sprite.height()) / sprite.pixelsPerUnit() * std::fabs(scale.y) * pixelsPerUnit;
+    if (w <= 0.0f || h <= 0.0f) continue;
+    const bool flipX = r->flipX != (scale.x < 0.0f);
+    const bool flipY = r->flipY != (scale.y < 0.0f);
+    // The pivot in the destination rectangle, in SDL's downward y, after any flip.
+    const Vec2 pivot = sprite.pivot();
+    const float pivotX = (flipX ? 1.0f - pivot.x : pivot.x) * w;
+    const float pivotY = (flipY ? pivot.y : 1.0f - pivot.y) * h;
+    const float screenX = (position.x - eye.x) * pixelsPerUnit + halfW;
+    const float screenY = halfH - (position.y - eye.y) * pixelsPerUnit;
+    const SDL_FRect dest{screenX - pivotX, screenY - pivotY, w, h};
+    const SDL_FPoint centre{pivotX, pivotY};
+    int flip = SDL_FLIP_NONE;
+    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (flipY) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, Channel(r->color.r), Channel(r->color.g), Channel(r->color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(r->color.a));
+    // SDL turns clockwise on screen; our angles turn counter-clockwise in world space.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -static_cast<double>(t.eulerZ()), &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/engine/SceneManager.h"
+#include "scenes/MainScene.h"
+
+namespace tonepath {
+
+void RegisterGameScenes() { platform::SceneManager::RegisterScene(kMainSceneName, BuildMainScene); }
+
+}  // namespace tonepath

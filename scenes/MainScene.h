@@ -1,0 +1,13 @@
+#pragma once
+// The main scene as code. The builder makes every object the game's code names, with that name, and sets
+// the references between them that a scene file would hold. Each subsystem adds its objects here.
+
+#include "platform/engine/Scene.h"
+
+namespace tonepath {
+
+inline constexpr const char* kMainSceneName = "MainScene";
+
+void BuildMainScene(platform::Scene& scene);
+
+}  // namespace tonepath

@@ -1,0 +1,110 @@
+#include "platform/sdl/SdlSpriteDrawing.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
+
+namespace platform {
+namespace {
+
+// Draws into a 100 x 200 target texture with the software renderer and reads the pixels back.
+class SpritePixelsTest : public ::testing::Test {
+ protected:
+  static constexpr int kW = 100;
+  static constexpr int kH = 200;
+
+  SpritePixelsTest() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    GameObject& cam = engine.activeScene().CreateObject("Main Camera");
+    camera = &cam.AddComponent<Camera>();
+    camera->orthographicSize = 1.0f;  // 100 pixels per world unit on a 200-pixel-high target
+  }
+  ~SpritePixelsTest() override {
+    drawing.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+
+  void Render() {
+    if (!drawing) drawing = std::make_unique<SdlSpriteDrawing>(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    drawing->Draw(*camera, kW, kH);
+    SDL_RenderPresent(renderer);
+  }
+
+  // (x, y) from the top-left, as SDL stores rows.
+  Color32 At(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  static SpritePtr Solid(int w, int h, Color32 c, Vec2 pivot = {0.5f, 0.5f}) {
+    return std::make_shared<const Sprite>("solid", w, h, std::vector<Color32>(static_cast<std::size_t>(w * h), c),
+                                          100.0f, pivot);
+  }
+
+  SpriteRenderer& Add(const char* name, SpritePtr sprite, Vec3 position, int order) {
+    GameObject& o = engine.activeScene().CreateObject(name);
+    o.transform().localPosition = position;
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = std::move(sprite);
+    r.sortingOrder = order;
+    return r;
+  }
+
+  Engine engine;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Camera* camera = nullptr;
+  std::unique_ptr<SdlSpriteDrawing> drawing;
+};
+
+TEST_F(SpritePixelsTest, SpriteLandsAtItsWorldPlaceWithItsColour) {
+  // A 20 x 20 pixel sprite is 0.2 units: 20 target pixels, centred 0.25 units right of the camera.
+  auto& r = Add("A", Solid(20, 20, {255, 255, 255, 255}), {0.25f, 0.0f, 0.0f}, 0);
+  r.color = Color(Color32{255, 0, 0, 255});
+  Render();
+  EXPECT_EQ(At(75, 100), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(66, 100), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(At(63, 100), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(At(75, 85), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(SpritePixelsTest, HigherSortingOrderDrawsOnTopWhateverTheCreationOrder) {
+  Add("Top", Solid(40, 40, {0, 0, 255, 255}), {0.0f, 0.0f, 0.0f}, 5);
+  Add("Bottom", Solid(40, 40, {0, 255, 0, 255}), {0.0f, 0.0f, 0.0f}, 1);
+  Render();
+  EXPECT_EQ(At(50, 100), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(SpritePixelsTest, WorldYGrowsUpwardAndHiddenObjectsAreNotDrawn) {
+  Add("Up", Solid(10, 10, {255, 255, 0, 255}), {0.0f, 0.5f, 0.0f}, 0);
+  auto& hidden = Add("Hidden", Solid(10, 10, {255, 0, 255, 255}), {0.0f, -0.5f, 0.0f}, 0);
+  hidden.gameObject().SetActive(false);
+  Render();
+  EXPECT_EQ(At(50, 50), (Color32{255, 255, 0, 255})) << "half a unit up is 50 pixels above the centre";
+  EXPECT_EQ(At(50, 150), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(SpritePixelsTest, TexturesOfSpritesNoLongerUsedAreDropped) {
+  auto& r = Add("A", Solid(4, 4, {255, 255, 255, 255}), {}, 0);
+  Render();
+  EXPECT_EQ(drawing->cachedTextures(), 1u);
+  r.sprite = Solid(4, 4, {1, 2, 3, 255});
+  Render();
+  Render();
+  EXPECT_EQ(drawing->cachedTextures(), 1u);
+}
+
+}  // namespace
+}  // namespace platform

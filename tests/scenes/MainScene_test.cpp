@@ -1,0 +1,62 @@
+#include "scenes/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/GlobalState.h"
+#include "core/LevelManager.h"
+#include "core/ThreadDispatcher.h"
+#include "menus/GUIManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "scenes/GameScenes.h"
+
+namespace tonepath {
+namespace {
+
+class MainSceneTest : public ::testing::Test {
+ protected:
+  MainSceneTest() {
+    GlobalState::ResetForTests();
+    RegisterGameScenes();
+    platform::SceneManager::LoadScene(kMainSceneName);
+    engine.Step(1.0f / 30.0f);
+  }
+  ~MainSceneTest() override { GlobalState::ResetForTests(); }
+
+  platform::Engine engine;
+};
+
+TEST_F(MainSceneTest, HoldsTheDriverObjectsByNameWiredTogether) {
+  auto* game = platform::FindObjectByName("GameManager")->GetComponent<GameManager>();
+  auto* gui = platform::FindObjectByName("GUIManager")->GetComponent<GUIManager>();
+  auto* level = platform::FindObjectByName("LevelManager")->GetComponent<LevelManager>();
+  ASSERT_NE(game, nullptr);
+  ASSERT_NE(gui, nullptr);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(game->guiManager, gui);
+  EXPECT_EQ(game->levelManager, level);
+  EXPECT_EQ(level->guiManager, gui);
+  EXPECT_EQ(level->gameManager, game);
+  EXPECT_NE(ThreadDispatcher::instance, nullptr);
+  EXPECT_NE(platform::Camera::main(), nullptr);
+}
+
+TEST_F(MainSceneTest, StartsWithTheGameFrameSettings) {
+  EXPECT_EQ(platform::Application::targetFrameRate, 30);
+  EXPECT_EQ(platform::Application::vSyncCount, 0);
+  EXPECT_FLOAT_EQ(GlobalState::frameTime, 0.03333333f);
+}
+
+TEST_F(MainSceneTest, ReloadingKeepsTheGlobalState) {
+  GlobalState::appLoaded = true;
+  platform::SceneManager::LoadScene(kMainSceneName);
+  engine.Step(1.0f / 30.0f);
+  EXPECT_TRUE(GlobalState::appLoaded);
+  EXPECT_NE(platform::FindObjectByName("GameManager"), nullptr);
+}
+
+}  // namespace
+}  // namespace tonepath
