@@ -6,10 +6,17 @@
 namespace tonepath {
 
 bool TextTable::LoadLanguage(std::string_view languageName) {
-  texts.clear();
   const std::optional<std::string> resource = platform::TextResources::Load(resourceName);
-  if (!resource) return false;
-  const std::optional<platform::XmlDocument> document = platform::XmlDocument::Parse(*resource);
+  if (!resource) {
+    texts.clear();
+    return false;
+  }
+  return LoadLanguageFrom(*resource, languageName);
+}
+
+bool TextTable::LoadLanguageFrom(std::string_view xmlText, std::string_view languageName) {
+  texts.clear();
+  const std::optional<platform::XmlDocument> document = platform::XmlDocument::Parse(xmlText);
   if (!document) return false;
   const platform::XmlNode* language = document->root().FirstChildElement(languageName);
   if (!language) return true;

@@ -19,6 +19,8 @@ class TextTable {
   // empty. Returns false when the resource is missing or breaks its rules (not XML, anything but
   // elements inside the language element, a key given twice); the entries read before the fault stay.
   static bool LoadLanguage(std::string_view languageName);
+  // The same from the resource's text.
+  static bool LoadLanguageFrom(std::string_view xmlText, std::string_view languageName);
   // The text of the key, or "ERROR" when the loaded language has none.
   static std::string GetText(std::string_view key);
 

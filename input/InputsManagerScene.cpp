@@ -1,11 +1,7 @@
 // What InputsManager asks of the scene: the main camera's conversion and the UI's selection.
 
 #include "input/InputsManager.h"
-
-#if __has_include("platform/engine/ui/EventSystem.h")
 #include "platform/engine/ui/EventSystem.h"
-#define TONEPATH_HAS_EVENT_SYSTEM 1
-#endif
 
 namespace tonepath {
 
@@ -14,9 +10,7 @@ platform::Vec2 InputsManager::ScreenToWorld(platform::Vec2 screen) const {
 }
 
 void InputsManager::ClearSelection() const {
-#ifdef TONEPATH_HAS_EVENT_SYSTEM
   if (eventSystem != nullptr) eventSystem->SetSelectedGameObject(nullptr);
-#endif
 }
 
 }  // namespace tonepath

@@ -43,12 +43,13 @@ bool SdlAudioDevice::Open() {
   if (device_ != 0) return true;
   if (!subsystemStarted_) subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (subsystemStarted_ && TryOpen()) return true;
-  // No sound card (a server, a container): the dummy driver keeps the same timing with no sound.
-  if (subsystemStarted_) SDL_AudioQuit();
-  if (SDL_AudioInit("dummy") == 0) {
-    if (!subsystemStarted_) subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (TryOpen()) return true;
-  }
+  // No sound card (a server, a container) or a driver that will not start: the dummy driver keeps the
+  // same timing with no sound. The override outranks SDL_AUDIODRIVER and is dropped once it has served.
+  if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (subsystemStarted_ && TryOpen()) return true;
   driver_.clear();
   return false;
 }

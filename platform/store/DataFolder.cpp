@@ -1,5 +1,7 @@
 #include "platform/store/DataFolder.h"
 
+#include "platform/engine/Application.h"
+
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -17,6 +19,7 @@ std::filesystem::path& Override() {
 
 std::filesystem::path DataFolder::Path() {
   if (!Override().empty()) return Override();
+  if (!Application::persistentDataPath().empty()) return Application::persistentDataPath();
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "tonepath";
   const char* home = std::getenv("HOME");

@@ -5,7 +5,8 @@
 namespace platform {
 
 // The persistent data folder: the player-preferences store and screenshots live here.
-// $XDG_DATA_HOME/tonepath, else ~/.local/share/tonepath; an override (--data-dir, tests) wins.
+// An override (tests) wins, then the application's persistent data path (set by the app, e.g. from
+// --data-dir), then $XDG_DATA_HOME/tonepath, then ~/.local/share/tonepath.
 class DataFolder {
  public:
   static std::filesystem::path Path();

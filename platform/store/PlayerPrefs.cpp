@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/engine/Application.h"
 #include "platform/json/JsonNode.h"
 #include "platform/store/DataFolder.h"
 
@@ -22,6 +23,11 @@ constexpr std::size_t kMaxStoreBytes = std::size_t{64} << 20;
 std::unique_ptr<PlayerPrefs>& SharedSlot() {
   static std::unique_ptr<PlayerPrefs> shared;
   return shared;
+}
+
+int& QuitHandlerId() {
+  static int id = 0;
+  return id;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -60,11 +66,19 @@ PlayerPrefs::PlayerPrefs(std::filesystem::path file) : file_(std::move(file)) { 
 
 PlayerPrefs& PlayerPrefs::Shared() {
   std::unique_ptr<PlayerPrefs>& shared = SharedSlot();
-  if (!shared) shared = std::make_unique<PlayerPrefs>(DataFolder::Path() / fileName);
+  if (!shared) {
+    shared = std::make_unique<PlayerPrefs>(DataFolder::Path() / fileName);
+    // What the run stored reaches the disk when the application quits in order.
+    QuitHandlerId() = Application::AddQuittingHandler([] { SaveShared(); });
+  }
   return *shared;
 }
 
-void PlayerPrefs::ResetShared() { SharedSlot().reset(); }
+void PlayerPrefs::ResetShared() {
+  if (QuitHandlerId() != 0) Application::RemoveQuittingHandler(QuitHandlerId());
+  QuitHandlerId() = 0;
+  SharedSlot().reset();
+}
 
 bool PlayerPrefs::SaveShared() { return SharedSlot() ? SharedSlot()->Save() : true; }
 

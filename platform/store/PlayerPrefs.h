@@ -5,8 +5,9 @@
 // disk mid-save leaves the previous contents. A file that cannot be read as a store is renamed aside
 // (prefs.json.damaged, .damaged.1, ...) and the store starts empty; it is never overwritten.
 //
-// The game uses Shared(), the store in the persistent data folder; the application saves it when it
-// quits in order (SaveShared), as well as whenever the game asks.
+// The game uses Shared(), the store in the persistent data folder. Opening it registers a quitting
+// handler with Application, so an orderly quit (Engine::Shutdown) saves it, as well as whenever the game
+// asks.
 
 #include <filesystem>
 #include <map>
@@ -28,7 +29,7 @@ class PlayerPrefs {
   static PlayerPrefs& Shared();
   // Drops the shared store without saving; the next Shared() opens the file again (tests, --data-dir).
   static void ResetShared();
-  // Saves the shared store if it was opened; the application calls this when it quits in order.
+  // Saves the shared store if it was opened (the quitting handler).
   static bool SaveShared();
 
   bool HasKey(std::string_view key) const;

@@ -126,9 +126,10 @@ void RenderNote(const Timbre& timbre, const Note& note, std::span<float> out, in
       sample += noiseLevel * noiseState;
       noiseLevel *= noiseDecay;
     }
-    const float rise = RaisedCosine(static_cast<float>(t) / attackSamples);
-    const float fall = RaisedCosine(static_cast<float>(count - t) / releaseSamples);
-    out[static_cast<std::size_t>(i)] += sample * body * rise * fall * tremolo * note.velocity * timbre.gain;
+    float envelope = body * tremolo * note.velocity * timbre.gain;
+    if (static_cast<float>(t) < attackSamples) envelope *= RaisedCosine(static_cast<float>(t) / attackSamples);
+    if (static_cast<float>(count - t) < releaseSamples) envelope *= RaisedCosine(static_cast<float>(count - t) / releaseSamples);
+    out[static_cast<std::size_t>(i)] += sample * envelope;
     body *= bodyDecay;
   }
 }

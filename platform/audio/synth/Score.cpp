@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace platform::synth {
+namespace {
+constexpr std::size_t kNotesPerThread = 40;
+}  // namespace
 
 void Score::AddBeat(const Timbre& timbre, int bar, float beat, float beats, float midi, float velocity, float tailBeats) {
   const float start = (static_cast<float>(bar * beatsPerBar_) + beat) * secondsPerBeat_;
@@ -28,8 +32,21 @@ AudioClipPtr Score::Render(std::string name, int sampleRate, float peak, bool lo
   const float clipSeconds = length > 0.0f ? length : end();
   const auto frames = static_cast<std::size_t>(std::ceil(clipSeconds * static_cast<float>(sampleRate)));
   const auto rendered = std::max(frames, static_cast<std::size_t>(std::ceil(end() * static_cast<float>(sampleRate))));
-  std::vector<float> samples(rendered, 0.0f);
-  for (const Placed& p : notes_) RenderNote(*p.timbre, p.note, samples, sampleRate);
+  // A song's hundreds of notes are shared among a few threads, each into its own buffer, then summed in
+  // a fixed order so the clip is the same on every run.
+  const std::size_t parts = notes_.size() >= kNotesPerThread * 2 ? std::min<std::size_t>(4, notes_.size() / kNotesPerThread) : 1;
+  const auto renderPart = [&](std::size_t part) {
+    std::vector<float> buffer(rendered, 0.0f);
+    for (std::size_t i = part; i < notes_.size(); i += parts) RenderNote(*notes_[i].timbre, notes_[i].note, buffer, sampleRate);
+    return buffer;
+  };
+  std::vector<std::future<std::vector<float>>> others;
+  for (std::size_t part = 1; part < parts; ++part) others.push_back(std::async(std::launch::async, renderPart, part));
+  std::vector<float> samples = renderPart(0);
+  for (auto& other : others) {
+    const std::vector<float> buffer = other.get();
+    for (std::size_t i = 0; i < rendered; ++i) samples[i] += buffer[i];
+  }
   if (loop && frames > 0) {
     for (std::size_t i = frames; i < rendered; ++i) samples[(i - frames) % frames] += samples[i];
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/synth/Instruments.h"
@@ -43,12 +44,106 @@ void Chord(Score& s, const Timbre& timbre, std::initializer_list<float> pitches,
   for (float midi : pitches) s.Add(timbre, Note{start, ring, midi, velocity, 0.0f});
 }
 
+// The eight notes of one colour. One scale for the whole colour keeps its notes even with each other; the
+// timbre's trim sets it against the other colours.
+std::vector<AudioClipPtr> RenderColour(int colour, int sampleRate) {
+  const Timbre& timbre = Colour(colour);
+  std::vector<std::vector<float>> rendered;
+  float loudest = 0.0f;
+  for (int i = 0; i < SoundBank::kNotesPerColour; ++i) {
+    std::vector<float> samples(static_cast<std::size_t>(kNoteSeconds * static_cast<float>(sampleRate)), 0.0f);
+    RenderNote(timbre, Note{0.0f, kNoteSeconds, static_cast<float>(SoundBank::NotePitch(colour, i)), 1.0f, 0.0f}, samples,
+               sampleRate);
+    for (float s : samples) loudest = std::max(loudest, std::abs(s));
+    rendered.push_back(std::move(samples));
+  }
+  const float scale = loudest > 0.0f ? 0.5f * std::min(1.0f, timbre.gain) / loudest : 0.0f;
+  std::vector<AudioClipPtr> clips;
+  for (int i = 0; i < SoundBank::kNotesPerColour; ++i) {
+    auto& samples = rendered[static_cast<std::size_t>(i)];
+    for (float& s : samples) s *= scale;
+    clips.push_back(MakeClip("Instrument" + std::to_string(colour) + "_" + std::to_string(i), sampleRate, std::move(samples)));
+  }
+  return clips;
+}
+
+struct Bar {
+  int root;                                  // bass note
+  std::array<int, 4> chord;                  // pad voicing, low to high
+  std::vector<std::array<float, 3>> melody;  // beat, length in beats, pitch
+};
+
+AudioClipPtr RenderSong(const std::string& name, float bpm, const std::vector<Bar>& bars, int arpTimbre, int leadTimbre,
+                        int sampleRate) {
+  Score s(bpm);
+  // The arpeggio walks the chord up and back in eighths; the bass marks beats 1 and 3.
+  static constexpr std::array<int, 8> kArp = {0, 1, 2, 3, 2, 1, 2, 3};
+  const int barCount = static_cast<int>(bars.size());
+  for (int bar = 0; bar < barCount; ++bar) {
+    const Bar& b = bars[static_cast<std::size_t>(bar)];
+    // Nothing rings over the loop point: the clip then starts from silence the first time it plays
+    // and joins itself without a seam every time after.
+    const float ring = bar + 1 == barCount ? 0.0f : 1.0f;
+    for (int pitch : b.chord) s.AddBeat(PadTimbre(), bar, 0.0f, 4.0f, static_cast<float>(pitch), 0.22f, 0.6f * ring);
+    s.AddBeat(BassTimbre(), bar, 0.0f, 2.0f, static_cast<float>(b.root), 0.6f, 0.2f);
+    s.AddBeat(BassTimbre(), bar, 2.0f, 2.0f, static_cast<float>(b.root + (bar % 2 == 0 ? 7 : 12)), 0.45f, 0.2f * ring);
+    for (int i = 0; i < 8; ++i) {
+      const int pitch = b.chord[static_cast<std::size_t>(kArp[static_cast<std::size_t>(i)])] + 12;
+      const float tail = std::min(1.0f, 0.5f * static_cast<float>(7 - i) + ring);
+      s.AddBeat(Colour(arpTimbre), bar, 0.5f * static_cast<float>(i), 0.5f, static_cast<float>(pitch), i % 2 == 0 ? 0.2f : 0.14f,
+                tail);
+    }
+    for (const auto& [beat, beats, pitch] : b.melody) {
+      const float tail = std::min(0.5f, 4.0f - beat - beats + ring);
+      s.AddBeat(Colour(leadTimbre), bar, beat, beats, pitch, 0.5f, tail);
+    }
+  }
+  return s.Render(name, sampleRate, kSongPeak, true, s.BarsToSeconds(barCount));
+}
+
+// C major, I vi IV V twice; calm enough to sit under the menus for a long time.
+AudioClipPtr MenuSong(int sampleRate) {
+  const std::vector<Bar> bars = {
+      {36, {48, 55, 64, 71}, {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 2, 72}}},
+      {45, {45, 52, 60, 67}, {{0, 1, 72}, {1, 1, 76}, {2, 2, 81}}},
+      {41, {41, 53, 60, 64}, {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 1, 76}, {3, 1, 72}}},
+      {43, {43, 50, 59, 67}, {{0, 3, 74}, {3, 1, 71}}},
+      {36, {48, 55, 64, 71}, {{0, 1, 76}, {1, 1, 79}, {2, 2, 84}}},
+      {45, {45, 52, 60, 67}, {{0, 1.5f, 81}, {1.5f, 0.5f, 79}, {2, 2, 76}}},
+      {41, {41, 53, 60, 64}, {{0, 1, 77}, {1, 1, 76}, {2, 1, 74}, {3, 1, 72}}},
+      {43, {43, 50, 59, 65}, {{0, 2, 74}, {2, 1, 71}, {3, 1, 67}}},
+  };
+  return RenderSong("MenuSong", 84.0f, bars, kVibes, kBell, sampleRate);
+}
+
+// F major, I vi IV V, a little brighter for the goodbye.
+AudioClipPtr CreditsSong(int sampleRate) {
+  const std::vector<Bar> bars = {
+      {41, {53, 57, 60, 65}, {{0, 1, 72}, {1, 1, 77}, {2, 0.5f, 76}, {2.5f, 0.5f, 74}, {3, 1, 72}}},
+      {38, {50, 57, 62, 65}, {{0, 1.5f, 69}, {1.5f, 0.5f, 72}, {2, 2, 74}}},
+      {46, {46, 53, 58, 62}, {{0, 1, 74}, {1, 1, 77}, {2, 1, 74}, {3, 1, 70}}},
+      {36, {48, 55, 60, 64}, {{0, 3, 72}, {3, 1, 67}}},
+      {41, {53, 57, 60, 65}, {{0, 1, 69}, {1, 1, 72}, {2, 1.5f, 77}, {3.5f, 0.5f, 79}}},
+      {38, {50, 57, 62, 65}, {{0, 1.5f, 81}, {1.5f, 0.5f, 79}, {2, 2, 77}}},
+      {46, {46, 53, 58, 62}, {{0, 1, 74}, {1, 1, 77}, {2, 1, 79}, {3, 1, 76}}},
+      {36, {48, 55, 58, 64}, {{0, 2, 76}, {2, 2, 72}}},
+  };
+  return RenderSong("CreditsSong", 100.0f, bars, kKalimba, kFlute, sampleRate);
+}
+
 }  // namespace
 
+// The songs and the instrument notes are made on worker threads while this one makes the effects; they
+// share nothing but the read-only timbre tables, so start-up waits only for the longest of them.
 SoundBank::SoundBank(int sampleRate) {
+  auto menu = std::async(std::launch::async, MenuSong, sampleRate);
+  auto credits = std::async(std::launch::async, CreditsSong, sampleRate);
+  std::vector<std::future<std::vector<AudioClipPtr>>> colours;
+  for (int colour = 1; colour <= kColourCount; ++colour) colours.push_back(std::async(std::launch::async, RenderColour, colour, sampleRate));
   AddEffects(sampleRate);
-  AddInstruments(sampleRate);
-  AddSongs(sampleRate);
+  for (auto& colour : colours) notes_.push_back(colour.get());
+  clips_["MenuSong"] = menu.get();
+  clips_["CreditsSong"] = credits.get();
 }
 
 const SoundBank& SoundBank::Shared() {
@@ -76,30 +171,6 @@ std::vector<std::string> SoundBank::names() const {
 int SoundBank::NotePitch(int colour, int index) {
   const int c = std::clamp(colour, 1, kColourCount);
   return LadderPitch(kColourFirstRung[static_cast<std::size_t>(c - 1)] + std::clamp(index, 0, kNotesPerColour - 1));
-}
-
-void SoundBank::AddInstruments(int sampleRate) {
-  for (int colour = 1; colour <= kColourCount; ++colour) {
-    const Timbre& timbre = Colour(colour);
-    std::vector<std::vector<float>> rendered;
-    float loudest = 0.0f;
-    for (int i = 0; i < kNotesPerColour; ++i) {
-      std::vector<float> samples(static_cast<std::size_t>(kNoteSeconds * static_cast<float>(sampleRate)), 0.0f);
-      RenderNote(timbre, Note{0.0f, kNoteSeconds, static_cast<float>(NotePitch(colour, i)), 1.0f, 0.0f}, samples, sampleRate);
-      for (float s : samples) loudest = std::max(loudest, std::abs(s));
-      rendered.push_back(std::move(samples));
-    }
-    // One scale for the whole colour keeps its notes even with each other; the timbre's trim sets it
-    // against the other colours.
-    const float scale = loudest > 0.0f ? 0.5f * std::min(1.0f, timbre.gain) / loudest : 0.0f;
-    std::vector<AudioClipPtr> clips;
-    for (int i = 0; i < kNotesPerColour; ++i) {
-      for (float& s : rendered[static_cast<std::size_t>(i)]) s *= scale;
-      clips.push_back(MakeClip("Instrument" + std::to_string(colour) + "_" + std::to_string(i), sampleRate,
-                               std::move(rendered[static_cast<std::size_t>(i)])));
-    }
-    notes_.push_back(std::move(clips));
-  }
 }
 
 void SoundBank::AddEffects(int sampleRate) {
@@ -242,66 +313,6 @@ void SoundBank::AddEffects(int sampleRate) {
     add("winner2Star", two);
     add("winner3Star", three);
   }
-}
-
-void SoundBank::AddSongs(int sampleRate) {
-  struct Bar {
-    int root;                     // bass note
-    std::array<int, 4> chord;     // pad voicing, low to high
-    std::vector<std::array<float, 3>> melody;  // beat, length in beats, pitch
-  };
-  const auto song = [&](const std::string& name, float bpm, const std::vector<Bar>& bars, int arpTimbre, int leadTimbre) {
-    Score s(bpm);
-    // The arpeggio walks the chord up and back in eighths; the bass marks beats 1 and 3.
-    static constexpr std::array<int, 8> kArp = {0, 1, 2, 3, 2, 1, 2, 3};
-    const int barCount = static_cast<int>(bars.size());
-    for (int bar = 0; bar < barCount; ++bar) {
-      const Bar& b = bars[static_cast<std::size_t>(bar)];
-      // Nothing rings over the loop point: the clip then starts from silence the first time it plays
-      // and joins itself without a seam every time after.
-      const float ring = bar + 1 == barCount ? 0.0f : 1.0f;
-      for (int pitch : b.chord) s.AddBeat(PadTimbre(), bar, 0.0f, 4.0f, static_cast<float>(pitch), 0.22f, 0.6f * ring);
-      s.AddBeat(BassTimbre(), bar, 0.0f, 2.0f, static_cast<float>(b.root), 0.6f, 0.2f);
-      s.AddBeat(BassTimbre(), bar, 2.0f, 2.0f, static_cast<float>(b.root + (bar % 2 == 0 ? 7 : 12)), 0.45f, 0.2f * ring);
-      for (int i = 0; i < 8; ++i) {
-        const int pitch = b.chord[static_cast<std::size_t>(kArp[static_cast<std::size_t>(i)])] + 12;
-        const float tail = std::min(1.0f, 0.5f * static_cast<float>(7 - i) + ring);
-        s.AddBeat(Colour(arpTimbre), bar, 0.5f * static_cast<float>(i), 0.5f, static_cast<float>(pitch), i % 2 == 0 ? 0.2f : 0.14f, tail);
-      }
-      for (const auto& [beat, beats, pitch] : b.melody) {
-        const float tail = std::min(0.5f, 4.0f - beat - beats + ring);
-        s.AddBeat(Colour(leadTimbre), bar, beat, beats, pitch, 0.5f, tail);
-      }
-    }
-    const auto length = s.BarsToSeconds(static_cast<int>(bars.size()));
-    clips_[name] = s.Render(name, sampleRate, kSongPeak, true, length);
-  };
-
-  // C major, I vi IV V twice; calm enough to sit under the menus for a long time.
-  const std::vector<Bar> menu = {
-      {36, {48, 55, 64, 71}, {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 2, 72}}},
-      {45, {45, 52, 60, 67}, {{0, 1, 72}, {1, 1, 76}, {2, 2, 81}}},
-      {41, {41, 53, 60, 64}, {{0, 1.5f, 79}, {1.5f, 0.5f, 77}, {2, 1, 76}, {3, 1, 72}}},
-      {43, {43, 50, 59, 67}, {{0, 3, 74}, {3, 1, 71}}},
-      {36, {48, 55, 64, 71}, {{0, 1, 76}, {1, 1, 79}, {2, 2, 84}}},
-      {45, {45, 52, 60, 67}, {{0, 1.5f, 81}, {1.5f, 0.5f, 79}, {2, 2, 76}}},
-      {41, {41, 53, 60, 64}, {{0, 1, 77}, {1, 1, 76}, {2, 1, 74}, {3, 1, 72}}},
-      {43, {43, 50, 59, 65}, {{0, 2, 74}, {2, 1, 71}, {3, 1, 67}}},
-  };
-  song("MenuSong", 84.0f, menu, kVibes, kBell);
-
-  // F major, I vi IV V, a little brighter for the goodbye.
-  const std::vector<Bar> credits = {
-      {41, {53, 57, 60, 65}, {{0, 1, 72}, {1, 1, 77}, {2, 0.5f, 76}, {2.5f, 0.5f, 74}, {3, 1, 72}}},
-      {38, {50, 57, 62, 65}, {{0, 1.5f, 69}, {1.5f, 0.5f, 72}, {2, 2, 74}}},
-      {46, {46, 53, 58, 62}, {{0, 1, 74}, {1, 1, 77}, {2, 1, 74}, {3, 1, 70}}},
-      {36, {48, 55, 60, 64}, {{0, 3, 72}, {3, 1, 67}}},
-      {41, {53, 57, 60, 65}, {{0, 1, 69}, {1, 1, 72}, {2, 1.5f, 77}, {3.5f, 0.5f, 79}}},
-      {38, {50, 57, 62, 65}, {{0, 1.5f, 81}, {1.5f, 0.5f, 79}, {2, 2, 77}}},
-      {46, {46, 53, 58, 62}, {{0, 1, 74}, {1, 1, 77}, {2, 1, 79}, {3, 1, 76}}},
-      {36, {48, 55, 58, 64}, {{0, 2, 76}, {2, 2, 72}}},
-  };
-  song("CreditsSong", 100.0f, credits, kKalimba, kFlute);
 }
 
 }  // namespace platform::synth

@@ -31,8 +31,6 @@ class SoundBank {
 
  private:
   void AddEffects(int sampleRate);
-  void AddSongs(int sampleRate);
-  void AddInstruments(int sampleRate);
 
   std::map<std::string, AudioClipPtr, std::less<>> clips_;
   std::vector<std::vector<AudioClipPtr>> notes_;

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/DataFolder.h"
 
 namespace {
@@ -133,6 +135,21 @@ TEST_F(PlayerPrefsTest, SharedStoreLivesInTheDataFolder) {
   EXPECT_EQ(PlayerPrefs::Shared().GetString("musicOn"), "1");
   PlayerPrefs::ResetShared();
   platform::DataFolder::SetOverride({});
+}
+
+TEST_F(PlayerPrefsTest, AnOrderlyQuitSavesTheSharedStore) {
+  platform::Application::SetPersistentDataPath((folder_ / "app").string());
+  PlayerPrefs::ResetShared();
+  {
+    platform::Engine engine;
+    engine.Step(1.0f / 30.0f);
+    PlayerPrefs::Shared().SetString("DataS", "stored during the run");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "app" / "prefs.json"));
+    engine.Shutdown();
+  }
+  EXPECT_EQ(PlayerPrefs(folder_ / "app" / "prefs.json").GetString("DataS"), "stored during the run");
+  PlayerPrefs::ResetShared();
+  platform::Application::SetPersistentDataPath({});
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Stored record strings of any content: decryption fails with an error or gives text, record parsing
+// gives a record whose arrays keep the lengths the game indexes; any text encrypts and decrypts back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/RecordFields.h"
+#include "core/SMCV1.h"
+#include "core/SMLV1.h"
+#include "core/SaveCipher.h"
+#include "core/SaveManSettingsV1.h"
+
+namespace {
+
+void ParseRecords(std::string_view text) {
+  if (auto progress = tonepath::record::FromJson<tonepath::SMCV1>(text)) {
+    if (progress->levelsBeginnerStates.size() != 100 || progress->achievementsUnlocked.size() != 24) std::abort();
+  }
+  if (auto used = tonepath::record::FromJson<tonepath::SMLV1>(text)) {
+    if (used->levelsCustomUsed.size() != 100) std::abort();
+  }
+  (void)tonepath::record::FromJson<tonepath::SaveManSettingsV1>(text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tonepath::SaveCipher::UsePassPhraseTable("fuzz-key");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    ParseRecords(tonepath::SaveCipher::DecryptFromBase64(text));
+  } catch (const std::exception&) {
+  }
+  ParseRecords(text);
+  if (!text.empty() && size < 4096) {
+    const std::string stored = tonepath::SaveCipher::EncryptToBase64(text);
+    if (tonepath::SaveCipher::DecryptFromBase64(stored) != text && text.rfind("\xEF\xBB\xBF", 0) != 0) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,70 @@
+#include "tools/levelgen/Generator.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/levelgen/LevelRules.h"
+#include "tools/levelgen/Solver.h"
+
+namespace tonepath::levelgen {
+namespace {
+
+TEST(Generator, RandomCoversKeepTheSolutionRules) {
+  Rng rng(11);
+  int made = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    const int size = rng.Between(3, 12);
+    const std::optional<Solution> cover = Generator::RandomCover(size, rng.Between(1, 16), rng);
+    if (!cover) continue;
+    ++made;
+    EXPECT_EQ(cover->size, size);
+    EXPECT_EQ(LevelRules::Problems(*cover), std::vector<std::string>{}) << "trial " << trial;
+    for (const auto& path : cover->paths) EXPECT_FALSE(LevelRules::TouchesItself(path, size));
+    // The board's own covering is always among the dots' coverings.
+    const SolveResult found = Solver::Count(PuzzleOf(*cover), 1, 20000);
+    if (found.complete && cover->paths.size() <= static_cast<std::size_t>(Solver::kMaxPairs)) {
+      EXPECT_EQ(found.count, 1) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(made, 150);
+}
+
+TEST(Generator, MakesUniqueLevelsWithinEveryPackProfile) {
+  for (const PackProfile& profile : kPackProfiles) {
+    SCOPED_TRACE("pack " + std::to_string(profile.pack));
+    int made = 0;
+    for (std::uint64_t seed = 0; seed < 12; ++seed) {
+      const std::optional<GeneratedLevel> level = Generator::Make(profile, seed);
+      if (!level) continue;
+      ++made;
+      const Solution& solution = level->solution;
+      EXPECT_EQ(solution.size, profile.size);
+      const int pairs = static_cast<int>(solution.paths.size());
+      EXPECT_GE(pairs, profile.minPairs);
+      EXPECT_LE(pairs, profile.maxPairs);
+      EXPECT_EQ(LevelRules::Problems(solution), std::vector<std::string>{});
+      const SolveResult proof = Solver::Count(PuzzleOf(solution), 2);
+      EXPECT_EQ(proof.count, 1);
+      ASSERT_EQ(proof.solutions.size(), 1u);
+      EXPECT_EQ(proof.solutions[0].paths, solution.paths);
+      // The difficulty is that of the level as written, so `check` measures the same number.
+      EXPECT_EQ(proof.steps, level->difficulty);
+      EXPECT_EQ(proof.nodes, level->nodes);
+    }
+    EXPECT_GE(made, 3);
+  }
+}
+
+TEST(Generator, TheSameSeedMakesTheSameLevel) {
+  const PackProfile& profile = kPackProfiles[3];
+  for (std::uint64_t seed = 40; seed < 45; ++seed) {
+    const std::optional<GeneratedLevel> first = Generator::Make(profile, seed);
+    const std::optional<GeneratedLevel> second = Generator::Make(profile, seed);
+    ASSERT_EQ(first.has_value(), second.has_value());
+    if (first) {
+      EXPECT_EQ(first->solution.paths, second->solution.paths);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tonepath::levelgen

@@ -1,0 +1,53 @@
+#include "tools/levelgen/SolveCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace tonepath::levelgen {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(SolveCommand, PrintsRowCountAndTimeForEveryLevel) {
+  const std::string dots = R"({"r":5,"l":[)";
+  const std::string file =
+      // Five rows given by their dots alone: one covering.
+      dots + R"({"v":[{"x":0,"y":0},{"x":4,"y":0}]},{"v":[{"x":0,"y":1},{"x":4,"y":1}]},{"v":[{"x":0,"y":2},{"x":4,"y":2}]},)" +
+      R"({"v":[{"x":0,"y":3},{"x":4,"y":3}]},{"v":[{"x":0,"y":4},{"x":4,"y":4}]}]})" + "\n" +
+      // One pair from corner to corner: many coverings.
+      dots + R"({"v":[{"x":0,"y":0},{"x":4,"y":4}]}]})" + "\n" +
+      // One pair on cells of both shades of an odd board: none.
+      dots + R"({"v":[{"x":0,"y":0},{"x":1,"y":0}]}]})" + "\r\n" +
+      "not a level\n" +
+      // Two dots on one cell.
+      dots + R"({"v":[{"x":0,"y":0},{"x":0,"y":0}]}]})" + "\n";
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_FALSE(SolveCommand::Run(file, out, errors));
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 5u);
+  const std::string ms = " [0-9]+\\.[0-9]{3}";
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex("0 1" + ms))) << lines[0];
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex("1 2\\+" + ms))) << lines[1];
+  EXPECT_TRUE(std::regex_match(lines[2], std::regex("2 0" + ms))) << lines[2];
+  EXPECT_EQ(lines[3], "3 invalid");
+  EXPECT_EQ(lines[4], "4 invalid");
+  EXPECT_EQ(errors.str(), "row 3: not a valid level text\nrow 4: two dots on one cell\n");
+}
+
+TEST(SolveCommand, AnEmptyFileHasNoRows) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_TRUE(SolveCommand::Run("", out, errors));
+  EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace tonepath::levelgen

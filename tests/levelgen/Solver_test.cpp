@@ -1,0 +1,230 @@
+#include "tools/levelgen/Solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/Generator.h"
+#include "tools/levelgen/Rng.h"
+
+namespace tonepath::levelgen {
+namespace {
+
+// Counts every covering by the plainest search there is: walk each pair's path in turn through free
+// cells, count the walks that leave no cell empty. Slow, but with nothing in it to get wrong.
+class BruteForce {
+ public:
+  explicit BruteForce(const Puzzle& puzzle) : puzzle_(puzzle), owner_(Cells(), kFree) {
+    for (const auto& dots : puzzle.dots) {
+      for (int cell : dots) owner_[static_cast<std::size_t>(cell)] = kDot;
+    }
+  }
+
+  long Count() {
+    count_ = 0;
+    StartPair(0);
+    return count_;
+  }
+
+ private:
+  static constexpr int kFree = -1;
+  static constexpr int kDot = -2;
+
+  std::size_t Cells() const { return static_cast<std::size_t>(puzzle_.size * puzzle_.size); }
+
+  void StartPair(std::size_t pair) {
+    if (pair == puzzle_.dots.size()) {
+      if (std::none_of(owner_.begin(), owner_.end(), [](int o) { return o == kFree; })) ++count_;
+      return;
+    }
+    Walk(pair, puzzle_.dots[pair][0]);
+  }
+
+  void Walk(std::size_t pair, int cell) {
+    const int n = puzzle_.size;
+    const int x = cell % n;
+    const int y = cell / n;
+    const int around[4] = {x > 0 ? cell - 1 : -1, x + 1 < n ? cell + 1 : -1, y > 0 ? cell - n : -1, y + 1 < n ? cell + n : -1};
+    for (int next : around) {
+      if (next < 0) continue;
+      if (next == puzzle_.dots[pair][1]) {
+        StartPair(pair + 1);
+      } else if (owner_[static_cast<std::size_t>(next)] == kFree) {
+        owner_[static_cast<std::size_t>(next)] = static_cast<int>(pair);
+        Walk(pair, next);
+        owner_[static_cast<std::size_t>(next)] = kFree;
+      }
+    }
+  }
+
+  const Puzzle& puzzle_;
+  std::vector<int> owner_;
+  long count_ = 0;
+};
+
+int Cell(int x, int y, int size) { return x + y * size; }
+
+void ExpectSolutionsCover(const Puzzle& puzzle, const SolveResult& result) {
+  for (const Solution& solution : result.solutions) {
+    ASSERT_EQ(solution.paths.size(), puzzle.dots.size());
+    std::vector<int> seen(static_cast<std::size_t>(puzzle.size * puzzle.size), 0);
+    for (std::size_t k = 0; k < solution.paths.size(); ++k) {
+      const auto& path = solution.paths[k];
+      EXPECT_EQ(path.front(), puzzle.dots[k][0]);
+      EXPECT_EQ(path.back(), puzzle.dots[k][1]);
+      for (std::size_t i = 0; i < path.size(); ++i) {
+        ++seen[static_cast<std::size_t>(path[i])];
+        if (i > 0) {
+          const int dx = std::abs(path[i] % puzzle.size - path[i - 1] % puzzle.size);
+          const int dy = std::abs(path[i] / puzzle.size - path[i - 1] / puzzle.size);
+          EXPECT_EQ(dx + dy, 1);
+        }
+      }
+    }
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
+  }
+}
+
+struct KnownCase {
+  const char* name;
+  Puzzle puzzle;
+  long coverings;
+};
+
+// Boards drawn by hand whose coverings can be counted on paper.
+std::vector<KnownCase> KnownCases() {
+  const int s3 = 3;
+  const int s5 = 5;
+  return {
+      // One pair on a 3 x 3 board walks it end to end: from a corner to the opposite corner, row by
+      // row or column by column.
+      {"corner to corner", {s3, {{Cell(0, 0, s3), Cell(2, 2, s3)}}}, 2},
+      // From a corner to the next corner: along the edge first, or up the side and back.
+      {"corner to the next corner", {s3, {{Cell(0, 0, s3), Cell(2, 0, s3)}}}, 2},
+      // Nine cells walked end to end start and end on the same shade; these dots are of both shades.
+      {"wrong balance", {s3, {{Cell(0, 0, s3), Cell(1, 0, s3)}}}, 0},
+      // Rows as pairs: each row's path is forced straight, and nothing else covers the board.
+      {"five rows",
+       {s5,
+        {{Cell(0, 0, s5), Cell(4, 0, s5)},
+         {Cell(0, 1, s5), Cell(4, 1, s5)},
+         {Cell(0, 2, s5), Cell(4, 2, s5)},
+         {Cell(0, 3, s5), Cell(4, 3, s5)},
+         {Cell(0, 4, s5), Cell(4, 4, s5)}}},
+       1},
+      // The coverings differ only in who takes the empty cells: the touching pair joins at once and the
+      // other sweeps the rest, or the touching pair sweeps the left and the other runs straight.
+      {"empty cells taken either way", {s3, {{Cell(0, 0, s3), Cell(1, 0, s3)}, {Cell(2, 0, s3), Cell(2, 2, s3)}}}, 2},
+      // Joining the touching pair at once would leave the right column empty, which is no covering; only
+      // the way round counts.
+      {"shortcut leaves cells empty", {s3, {{Cell(1, 2, s3), Cell(1, 1, s3)}, {Cell(0, 0, s3), Cell(0, 2, s3)}}}, 1},
+      // Crossing pairs cannot both be drawn on a plane board.
+      {"crossing pairs", {s3, {{Cell(0, 1, s3), Cell(2, 1, s3)}, {Cell(1, 0, s3), Cell(1, 2, s3)}}}, 0},
+  };
+}
+
+TEST(Solver, CountsHandMadeBoardsAsBruteForceDoes) {
+  for (const KnownCase& known : KnownCases()) {
+    SCOPED_TRACE(known.name);
+    EXPECT_EQ(BruteForce(known.puzzle).Count(), known.coverings);
+    const SolveResult result = Solver::Count(known.puzzle, 100);
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.count, known.coverings);
+    ExpectSolutionsCover(known.puzzle, result);
+  }
+}
+
+TEST(Solver, StopsCountingAtTheLimit) {
+  // One pair on an empty 4 x 4 board from corner to the corner beside it has many coverings.
+  const Puzzle open{4, {{0, 3}}};
+  ASSERT_GT(BruteForce(open).Count(), 2);
+  const SolveResult two = Solver::Count(open, 2);
+  EXPECT_EQ(two.count, 2);
+  EXPECT_EQ(two.solutions.size(), 2u);
+  EXPECT_NE(two.solutions[0].paths, two.solutions[1].paths);
+  EXPECT_EQ(Solver::Count(open, 1).count, 1);
+}
+
+// Random dots on small boards, most with no covering, and random coverings with a few pairs, most with
+// several: the solver's exact count must match brute force on every one.
+TEST(Solver, MatchesBruteForceOnRandomSmallBoards) {
+  Rng rng(7);
+  int withNone = 0;
+  int withOne = 0;
+  int withMore = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    const int size = rng.Between(2, 5);
+    Puzzle puzzle{size, {}};
+    if (trial % 2 == 0 && size >= 3) {
+      const std::optional<Solution> cover = Generator::RandomCover(size, rng.Between(1, 3), rng);
+      if (!cover) continue;
+      puzzle = PuzzleOf(*cover);
+    } else {
+      std::vector<int> cells(static_cast<std::size_t>(size * size));
+      std::iota(cells.begin(), cells.end(), 0);
+      for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(i + 1)))]);
+      const int pairs = rng.Between(1, std::min(5, size * size / 2));
+      for (int p = 0; p < pairs; ++p) puzzle.dots.push_back({cells[static_cast<std::size_t>(2 * p)], cells[static_cast<std::size_t>(2 * p + 1)]});
+    }
+    if (size == 5 && puzzle.dots.size() < 3) continue;  // brute force gets slow
+    const long expected = BruteForce(puzzle).Count();
+    const SolveResult result = Solver::Count(puzzle, 1000000);
+    ASSERT_EQ(result.count, expected) << "trial " << trial;
+    ExpectSolutionsCover(puzzle, result);
+    (expected == 0 ? withNone : expected == 1 ? withOne : withMore) += 1;
+  }
+  EXPECT_GT(withNone, 20);
+  EXPECT_GT(withOne, 20);
+  EXPECT_GT(withMore, 20);
+}
+
+TEST(Solver, RefusesPuzzlesItCannotTake) {
+  struct Bad {
+    const char* name;
+    Puzzle puzzle;
+  };
+  std::vector<std::array<int, 2>> seventeen;
+  for (int p = 0; p < 17; ++p) seventeen.push_back({2 * p, 2 * p + 1});
+  const Bad cases[] = {
+      {"board too small", {1, {{0, 0}}}},
+      {"board too large", {13, {{0, 1}}}},
+      {"no pairs", {5, {}}},
+      {"too many pairs", {12, seventeen}},
+      {"dot off the board", {5, {{0, 25}}}},
+      {"negative cell", {5, {{-1, 3}}}},
+      {"two dots on one cell", {5, {{0, 4}, {4, 20}}}},
+      {"pair on one cell", {5, {{3, 3}}}},
+  };
+  for (const Bad& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    EXPECT_FALSE(Solver::Problem(bad.puzzle).empty());
+    EXPECT_EQ(Solver::Count(bad.puzzle).count, 0);
+  }
+  EXPECT_TRUE(Solver::Problem(Puzzle{12, {{0, 143}}}).empty());
+}
+
+TEST(Solver, GivesUpWhenTheBudgetRunsOut) {
+  // One pair on an empty 12 x 12 board whose dots share a shade: no covering exists, and proving it needs
+  // the balance rule or a long search.
+  const Puzzle puzzle{12, {{0, 2}}};
+  const SolveResult limited = Solver::Count(puzzle, 2, 1);
+  EXPECT_EQ(limited.count, 0);
+  EXPECT_LE(limited.nodes, 1u);
+  const SolveResult open = Solver::Count(Puzzle{12, {{0, 1}}}, 2, 1);
+  EXPECT_FALSE(open.complete);
+  EXPECT_TRUE(Solver::Count(Puzzle{12, {{0, 1}}}, 2).complete);
+}
+
+TEST(Solver, ForcedLevelsNeedOnePosition) {
+  const SolveResult rows = Solver::Count(KnownCases()[3].puzzle);
+  EXPECT_EQ(rows.count, 1);
+  EXPECT_EQ(rows.nodes, 1u);
+  // Three cells filled between the dots of each row, and five joins.
+  EXPECT_EQ(rows.steps, 15u + 5u);
+}
+
+}  // namespace
+}  // namespace tonepath::levelgen

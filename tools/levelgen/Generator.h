@@ -1,0 +1,43 @@
+// Makes candidate levels for a pack.
+//
+// `Generator::Make` draws a random covering of the board by paths (grown as random walks that never touch
+// themselves, short leftovers joined onto neighbours, neighbouring paths joined until the pair count is
+// reached), then asks the solver whether the dots alone allow another covering. While they do, it cuts
+// one of its paths in two where the other covering differs, which pins that place down; then it joins
+// neighbouring paths again as long as the covering stays unique and more pairs are left than it drew.
+// The result is a level whose covering is unique and proven so within the node budget, or nothing. Everything follows
+// from the seed, so a candidate can be made again on any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "tools/levelgen/PackProfile.h"
+#include "tools/levelgen/Puzzle.h"
+#include "tools/levelgen/Rng.h"
+
+namespace tonepath::levelgen {
+
+struct GeneratedLevel {
+  Solution solution;
+  std::uint64_t difficulty = 0;  // the solver's steps to prove the covering unique
+  std::uint64_t nodes = 0;       // the search positions of that proof
+};
+
+class Generator {
+ public:
+  // Proofs that need more nodes than this are given up: the level would be slow to check and rarely fair.
+  static constexpr std::uint64_t kProofBudget = 1000;
+  // How many joins of neighbouring paths are tried, each with a proof, before a level keeps its pairs.
+  static constexpr int kJoinAttempts = 6;
+  // A level may hold one path of just three cells per this many pairs: such a path is barely a puzzle.
+  static constexpr int kPairsPerTinyPath = 5;
+
+  static std::optional<GeneratedLevel> Make(const PackProfile& profile, std::uint64_t seed);
+
+  // A covering of the board by paths of at least three cells that never touch themselves, with at most
+  // `targetPairs` paths where neighbouring ends allow it; nothing when leftovers could not be placed.
+  static std::optional<Solution> RandomCover(int size, int targetPairs, Rng& rng);
+};
+
+}  // namespace tonepath::levelgen

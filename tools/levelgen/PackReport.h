@@ -1,0 +1,22 @@
+// The human-readable summary `generate` and `check` print for a pack: its pair counts and the profile
+// of its difficulty (the solver's steps to prove each level unique) from the first level to the last.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/PackProfile.h"
+
+namespace tonepath::levelgen {
+
+class PackReport {
+ public:
+  static std::string Describe(const PackProfile& profile, const std::vector<int>& pairCounts,
+                              const std::vector<std::uint64_t>& difficulty);
+
+  // The middle value of the difficulties, 0 for none.
+  static std::uint64_t Median(std::vector<std::uint64_t> difficulty);
+};
+
+}  // namespace tonepath::levelgen

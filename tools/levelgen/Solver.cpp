@@ -1,0 +1,375 @@
+#include "tools/levelgen/Solver.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+
+namespace tonepath::levelgen {
+namespace {
+
+// The board is held with a one-cell wall around it, so neighbour steps never leave the arrays.
+constexpr int kMaxStride = Solver::kMaxSize + 2;
+constexpr int kMaxCells = kMaxStride * kMaxStride;
+constexpr std::uint8_t kEmpty = 0;
+constexpr std::uint8_t kWall = 0xFF;
+
+using Cell = std::int16_t;
+
+// One search position. `end[p][side]` is the cell where pair p's path grown from dot `side` stops;
+// `endAt` marks those cells of pairs still open with p * 2 + side + 1; `from` links every grown cell
+// back to the cell it was entered from, so a finished position spells out its paths.
+struct State {
+  std::array<std::uint8_t, kMaxCells> owner{};
+  std::array<std::uint8_t, kMaxCells> endAt{};
+  std::array<Cell, kMaxCells> from{};
+  std::array<std::array<Cell, 2>, Solver::kMaxPairs> end{};
+  std::uint32_t open = 0;
+  int empty = 0;
+};
+
+int PairOf(std::uint8_t endCode) { return (endCode - 1) / 2; }
+int SideOf(std::uint8_t endCode) { return (endCode - 1) % 2; }
+
+class Search {
+ public:
+  Search(const Puzzle& puzzle, int limit, std::uint64_t budget)
+      : size_(puzzle.size), stride_(puzzle.size + 2), limit_(limit), budget_(budget),
+        pairs_(static_cast<int>(puzzle.dots.size())) {
+    steps_ = {1, -1, stride_, -stride_};
+    for (int y = 0; y < size_; ++y) {
+      for (int x = 0; x < size_; ++x) inner_.push_back(static_cast<Cell>(Padded(x + y * size_)));
+    }
+  }
+
+  SolveResult Run(const Puzzle& puzzle) {
+    State start;
+    start.owner.fill(kWall);
+    start.from.fill(-1);
+    for (Cell cell : inner_) start.owner[Index(cell)] = kEmpty;
+    start.empty = size_ * size_;
+    for (int p = 0; p < pairs_; ++p) {
+      for (int side = 0; side < 2; ++side) {
+        const int cell = Padded(puzzle.dots[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)]);
+        start.owner[Index(cell)] = static_cast<std::uint8_t>(p + 1);
+        start.endAt[Index(cell)] = static_cast<std::uint8_t>(p * 2 + side + 1);
+        start.end[Index(p)][Index(side)] = static_cast<Cell>(cell);
+        --start.empty;
+      }
+      start.open |= 1u << p;
+    }
+    for (Cell cell : inner_) Recheck(cell);
+    if (Propagate(start)) Visit(start);
+    if (result_.nodes == 0) result_.nodes = 1;
+    return std::move(result_);
+  }
+
+ private:
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+  int Padded(int cell) const { return (cell % size_ + 1) + (cell / size_ + 1) * stride_; }
+  int Unpadded(int cell) const { return (cell % stride_ - 1) + (cell / stride_ - 1) * size_; }
+  // +1 on one colour of the checkerboard, -1 on the other.
+  int Shade(int cell) const { return ((cell % stride_ + cell / stride_) & 1) != 0 ? 1 : -1; }
+
+  bool Adjacent(int a, int b) const {
+    const int d = a - b;
+    return d == 1 || d == -1 || d == stride_ || d == -stride_;
+  }
+
+  void Extend(State& s, int pair, int side, int cell) {
+    ++result_.steps;
+    Cell& end = s.end[Index(pair)][Index(side)];
+    s.owner[Index(cell)] = static_cast<std::uint8_t>(pair + 1);
+    s.from[Index(cell)] = end;
+    s.endAt[Index(cell)] = s.endAt[Index(end)];
+    s.endAt[Index(end)] = 0;
+    Recheck(cell);
+    RecheckAround(cell);
+    RecheckAround(end);
+    end = static_cast<Cell>(cell);
+    --s.empty;
+  }
+
+  void Join(State& s, int pair) {
+    ++result_.steps;
+    s.open &= ~(1u << pair);
+    for (int side = 0; side < 2; ++side) {
+      const int end = s.end[Index(pair)][Index(side)];
+      s.endAt[Index(end)] = 0;
+      RecheckAround(end);
+    }
+  }
+
+  // The ways on from one end: the empty neighbours, plus joining when the partner end is next to it.
+  // `ways` receives the cells; the partner's cell stands for the join.
+  int WaysOn(const State& s, int pair, int side, std::array<int, 4>& ways) const {
+    const int cell = s.end[Index(pair)][Index(side)];
+    const int partner = s.end[Index(pair)][Index(1 - side)];
+    int count = 0;
+    for (int step : steps_) {
+      const int next = cell + step;
+      if (s.owner[Index(next)] == kEmpty || next == partner) ways[Index(count++)] = next;
+    }
+    return count;
+  }
+
+  void Move(State& s, int pair, int side, int cell) {
+    if (cell == s.end[Index(pair)][Index(1 - side)]) {
+      Join(s, pair);
+    } else {
+      Extend(s, pair, side, cell);
+    }
+  }
+
+  // Forced moves only change what is next to the cells they touch, so only those cells are looked at
+  // again: every move queues the cells around it.
+  void Recheck(int cell) {
+    if (!queued_[Index(cell)]) {
+      queued_[Index(cell)] = true;
+      queue_.push_back(static_cast<Cell>(cell));
+    }
+  }
+
+  void RecheckAround(int cell) {
+    for (int step : steps_) Recheck(cell + step);
+  }
+
+  void ClearQueue() {
+    for (Cell cell : queue_) queued_[Index(cell)] = false;
+    queue_.clear();
+  }
+
+  bool Propagate(State& s) {
+    while (!queue_.empty()) {
+      const int cell = queue_.back();
+      queue_.pop_back();
+      queued_[Index(cell)] = false;
+      if (!ForcedAt(s, cell)) {
+        ClearQueue();
+        return false;
+      }
+    }
+    if (s.open == 0) return s.empty == 0;
+    return RegionsCanBeFilled(s);
+  }
+
+  // Makes the move forced at a cell, if any; false when the cell shows the position is dead.
+  bool ForcedAt(State& s, int cell) {
+    const std::uint8_t owner = s.owner[Index(cell)];
+    if (owner == kWall) return true;
+    if (owner != kEmpty) {
+      const std::uint8_t code = s.endAt[Index(cell)];
+      if (code == 0) return true;
+      std::array<int, 4> ways{};
+      const int count = WaysOn(s, PairOf(code), SideOf(code), ways);
+      if (count == 1) Move(s, PairOf(code), SideOf(code), ways[0]);
+      return count > 0;
+    }
+    // An empty cell lies inside a path, so it needs two ways in; with only two, both are used.
+    int ways = 0;
+    int ends = 0;
+    std::array<std::uint8_t, 4> endCodes{};
+    for (int step : steps_) {
+      const int next = cell + step;
+      if (s.owner[Index(next)] == kEmpty) {
+        ++ways;
+      } else if (s.endAt[Index(next)] != 0) {
+        ++ways;
+        endCodes[Index(ends++)] = s.endAt[Index(next)];
+      }
+    }
+    if (ways < 2) return false;
+    if (ways == 2 && ends > 0) {
+      if (ends == 2 && PairOf(endCodes[0]) != PairOf(endCodes[1])) return false;
+      Extend(s, PairOf(endCodes[0]), SideOf(endCodes[0]), cell);
+    }
+    return true;
+  }
+
+  // Every region of empty cells is filled by whole path pieces of pairs whose two ends both touch it, each
+  // pair's piece lying in one region. So every pair needs a region (or its partner) in reach of both ends,
+  // every region needs such a pair, a pair cannot be the only one for two regions, and a region's
+  // checkerboard balance must be one that its pairs' pieces can add up to.
+  bool RegionsCanBeFilled(const State& s) {
+    struct Region {
+      int balance;
+      int forcedBalance;
+      std::uint32_t candidates;
+      std::uint32_t forced;
+    };
+    std::array<Region, kMaxCells / 2 + 1> regions;
+    region_.fill(-1);
+    int count = 0;
+    for (Cell seed : inner_) {
+      if (s.owner[Index(seed)] != kEmpty || region_[Index(seed)] >= 0) continue;
+      std::size_t head = 0;
+      queue_.clear();
+      queue_.push_back(seed);
+      region_[Index(seed)] = static_cast<std::int16_t>(count);
+      int sum = 0;
+      while (head < queue_.size()) {
+        const int cell = queue_[head++];
+        sum += Shade(cell);
+        for (int step : steps_) {
+          const int next = cell + step;
+          if (s.owner[Index(next)] == kEmpty && region_[Index(next)] < 0) {
+            region_[Index(next)] = static_cast<std::int16_t>(count);
+            queue_.push_back(static_cast<Cell>(next));
+          }
+        }
+      }
+      regions[Index(count++)] = Region{sum, 0, 0, 0};
+    }
+    queue_.clear();
+
+    for (int pair = 0; pair < pairs_; ++pair) {
+      if (((s.open >> pair) & 1u) == 0) continue;
+      const int a = s.end[Index(pair)][0];
+      const int b = s.end[Index(pair)][1];
+      std::array<int, 4> shared{};
+      int sharedCount = 0;
+      for (int stepA : steps_) {
+        const int r = region_[Index(a + stepA)];
+        if (r < 0 || std::find(shared.begin(), shared.begin() + sharedCount, r) != shared.begin() + sharedCount) continue;
+        bool touchesB = false;
+        for (int stepB : steps_) touchesB = touchesB || region_[Index(b + stepB)] == r;
+        if (touchesB) shared[Index(sharedCount++)] = r;
+      }
+      const bool joinable = Adjacent(a, b);
+      if (sharedCount == 0 && !joinable) return false;
+      for (int i = 0; i < sharedCount; ++i) regions[Index(shared[Index(i)])].candidates |= 1u << pair;
+      if (sharedCount == 1 && !joinable) {
+        Region& only = regions[Index(shared[0])];
+        only.forced |= 1u << pair;
+        only.forcedBalance += PieceBalance(a, b);
+      }
+    }
+    std::uint32_t claimed = 0;
+    for (int r = 0; r < count; ++r) {
+      const Region& region = regions[Index(r)];
+      if (region.candidates == 0) return false;
+      if ((region.candidates & (region.candidates - 1)) == 0) {
+        if ((claimed & region.candidates) != 0) return false;
+        claimed |= region.candidates;
+      }
+      int canAdd = 0;
+      int canTake = 0;
+      for (std::uint32_t free = region.candidates & ~region.forced; free != 0; free &= free - 1) {
+        const int pair = std::countr_zero(free);
+        const int piece = PieceBalance(s.end[Index(pair)][0], s.end[Index(pair)][1]);
+        canAdd += piece > 0 ? 1 : 0;
+        canTake += piece < 0 ? 1 : 0;
+      }
+      const int rest = region.balance - region.forcedBalance;
+      if (rest > canAdd || rest < -canTake) return false;
+    }
+    return true;
+  }
+
+  // The checkerboard balance of the cells strictly between two ends of a path.
+  int PieceBalance(int a, int b) const { return -(Shade(a) + Shade(b)) / 2; }
+
+  int Distance(int a, int b) const { return std::abs(a % stride_ - b % stride_) + std::abs(a / stride_ - b / stride_); }
+
+  // How much empty board lies around an end: the empty cells next to its empty neighbours, counted
+  // with repeats.
+  int Room(const State& s, int end) const {
+    int room = 0;
+    for (int step : steps_) {
+      if (s.owner[Index(end + step)] != kEmpty) continue;
+      for (int next : steps_) room += s.owner[Index(end + step + next)] == kEmpty ? 1 : 0;
+    }
+    return room;
+  }
+
+  // Guesses at the end with the fewest ways on; among equals at the one most hemmed in, then at the pair
+  // whose ends lie furthest apart. Measured on the generated packs, this order needs far fewer positions
+  // than taking the first end with fewest ways.
+  void Visit(const State& s) {
+    if (budget_ != 0 && result_.nodes >= budget_) {
+      result_.complete = false;
+      return;
+    }
+    ++result_.nodes;
+    if (s.open == 0) {
+      result_.solutions.push_back(Spell(s));
+      ++result_.count;
+      return;
+    }
+    int bestPair = -1;
+    int bestSide = 0;
+    int bestCount = 0;
+    int bestScore = 1 << 30;
+    std::array<int, 4> bestWays{};
+    for (int pair = 0; pair < pairs_; ++pair) {
+      if (((s.open >> pair) & 1u) == 0) continue;
+      const int spread = Distance(s.end[Index(pair)][0], s.end[Index(pair)][1]);
+      for (int side = 0; side < 2; ++side) {
+        std::array<int, 4> ways{};
+        const int count = WaysOn(s, pair, side, ways);
+        const int score = count * 1000 + 3 * Room(s, s.end[Index(pair)][Index(side)]) - spread;
+        if (score < bestScore) {
+          bestScore = score;
+          bestPair = pair;
+          bestSide = side;
+          bestCount = count;
+          bestWays = ways;
+        }
+      }
+    }
+    for (int i = 0; i < bestCount; ++i) {
+      State next = s;
+      Move(next, bestPair, bestSide, bestWays[Index(i)]);
+      if (Propagate(next)) Visit(next);
+      if (result_.count >= limit_ || !result_.complete) return;
+    }
+  }
+
+  Solution Spell(const State& s) const {
+    Solution solution{size_, {}};
+    for (int pair = 0; pair < pairs_; ++pair) {
+      std::vector<int> path;
+      for (int cell = s.end[Index(pair)][0]; cell >= 0; cell = s.from[Index(cell)]) path.push_back(Unpadded(cell));
+      std::reverse(path.begin(), path.end());
+      for (int cell = s.end[Index(pair)][1]; cell >= 0; cell = s.from[Index(cell)]) path.push_back(Unpadded(cell));
+      solution.paths.push_back(std::move(path));
+    }
+    return solution;
+  }
+
+  int size_;
+  int stride_;
+  int limit_;
+  std::uint64_t budget_;
+  int pairs_;
+  std::array<int, 4> steps_{};
+  std::vector<Cell> inner_;
+  std::vector<Cell> queue_;
+  std::array<bool, kMaxCells> queued_{};
+  std::array<std::int16_t, kMaxCells> region_{};
+  SolveResult result_;
+};
+
+}  // namespace
+
+std::string Solver::Problem(const Puzzle& puzzle) {
+  if (puzzle.size < kMinSize || puzzle.size > kMaxSize) return "board size out of range";
+  if (puzzle.dots.empty() || puzzle.dots.size() > static_cast<std::size_t>(kMaxPairs)) return "pair count out of range";
+  const int cells = puzzle.size * puzzle.size;
+  std::vector<bool> taken(static_cast<std::size_t>(cells), false);
+  for (const auto& pair : puzzle.dots) {
+    for (int cell : pair) {
+      if (cell < 0 || cell >= cells) return "dot outside the board";
+      if (taken[static_cast<std::size_t>(cell)]) return "two dots on one cell";
+      taken[static_cast<std::size_t>(cell)] = true;
+    }
+  }
+  return {};
+}
+
+SolveResult Solver::Count(const Puzzle& puzzle, int limit, std::uint64_t nodeBudget) {
+  if (!Problem(puzzle).empty() || limit < 1) return SolveResult{};
+  return Search(puzzle, limit, nodeBudget).Run(puzzle);
+}
+
+}  // namespace tonepath::levelgen

@@ -1,0 +1,46 @@
+// Exact counter of a puzzle's covering solutions.
+//
+// `Solver::Count` takes only the dots of a puzzle and counts the sets of paths that join every pair and
+// together cover every cell, stopping as soon as `limit` are found (2 is enough to tell unique from not).
+// It grows every pair from both dots at once: forced moves first (an end with a single way on, an empty
+// cell with only two ways in), then dead ends, regions no pair can fill, pairs cut apart and regions of the
+// wrong checkerboard balance are refused, and only then does it guess, at the end with the fewest ways on.
+// Every guess splits the solutions into disjoint sets, so the count is exact. `nodes` is the number of
+// positions the search had to look at (1 means forced moves alone solved the level); `steps` counts every
+// cell the search filled and every pair it joined on the way, in the branches it threw away too. The level
+// packs use `steps` to prove uniqueness as their difficulty measure: it grows with the board, with longer
+// paths and with every guess the proof needs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/Puzzle.h"
+
+namespace tonepath::levelgen {
+
+struct SolveResult {
+  int count = 0;                     // solutions found, at most the limit
+  bool complete = true;              // false when the node budget ran out first
+  std::uint64_t nodes = 0;           // search positions visited
+  std::uint64_t steps = 0;           // cells filled and pairs joined, forced or guessed
+  std::vector<Solution> solutions;   // the solutions found
+};
+
+class Solver {
+ public:
+  static constexpr int kMinSize = 2;
+  static constexpr int kMaxSize = 12;
+  static constexpr int kMaxPairs = 16;
+
+  // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
+  // or on one cell).
+  static std::string Problem(const Puzzle& puzzle);
+
+  // Counts covering solutions up to `limit`. A `nodeBudget` of 0 means no budget. A puzzle with a
+  // `Problem` counts 0.
+  static SolveResult Count(const Puzzle& puzzle, int limit = 2, std::uint64_t nodeBudget = 0);
+};
+
+}  // namespace tonepath::levelgen
