@@ -1,5 +1,5 @@
-// The board as the desktop backend draws it: the software renderer into an offscreen surface, through the
-// same sprite drawing as the window.
+// The board as the desktop backend draws it: the same sprite drawing as the window, here with the software
+// renderer into a target texture under the offscreen video driver, read back pixel by pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -29,34 +29,48 @@ class BoardPixelsTest : public test::BoardSceneFixture {
   }
   void SetUp() override {
     BoardSceneFixture::SetUp();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer = SDL_CreateSoftwareRenderer(surface);
+    // The offscreen driver with the software renderer gives the same pixels on every machine.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window = SDL_CreateWindow("board", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
     camera = &engine.activeScene().CreateObject("Main Camera").AddComponent<platform::Camera>();
   }
   void TearDown() override {
     drawing.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    if (target) SDL_DestroyTexture(target);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     BoardSceneFixture::TearDown();
   }
   void Render() {
     if (!drawing) drawing = std::make_unique<platform::SdlSpriteDrawing>(renderer);
+    SDL_SetRenderTarget(renderer, target);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     drawing->Draw(*camera, kW, kH);
-    SDL_RenderPresent(renderer);
+    pixels.assign(static_cast<std::size_t>(kW * kH * 4), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kW * 4), 0)
+        << SDL_GetError();
+    SDL_SetRenderTarget(renderer, nullptr);
   }
   Color32 AtWorld(platform::Vec2 p) const {
     const float ppu = static_cast<float>(kH) / (2.0f * camera->orthographicSize);
     const int x = static_cast<int>(p.x * ppu + kW / 2.0f);
     const int y = static_cast<int>(kH / 2.0f - p.y * ppu);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    const Uint8* px = row + x * 4;
+    const Uint8* px = pixels.data() + (static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)) * 4;
     return {px[0], px[1], px[2], px[3]};
   }
 
-  SDL_Surface* surface = nullptr;
+  SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;
+  std::vector<Uint8> pixels;
   platform::Camera* camera = nullptr;
   std::unique_ptr<platform::SdlSpriteDrawing> drawing;
 };
@@ -87,11 +101,31 @@ TEST_F(BoardPixelsTest, AColouredLinkShowsBetweenTwoCells) {
   Step(20);
   view.linkDot->GetLinkRGO(2, 3)->GetComponent<platform::SpriteRenderer>()->color = model().colors[5];
   Render();
+  // A quarter of the way from the centre of (2, 3) toward (3, 3): on the bar, clear of the grid line between
+  // the two cells.
   const platform::Vec2 a = test::CellCentre(2, 3, 7);
   const platform::Vec2 b = test::CellCentre(3, 3, 7);
-  const Color32 between = AtWorld({(a.x + b.x) / 2, a.y});
-  EXPECT_EQ(between, model().colors[5]);
-  EXPECT_EQ(AtWorld({(a.x + b.x) / 2, a.y + 0.3f}), (Color32{255, 255, 255, 255})) << "the bar is thin";
+  const platform::Vec2 onBar{a.x + (b.x - a.x) / 4, a.y};
+  EXPECT_EQ(AtWorld(onBar), model().colors[5]);
+  EXPECT_EQ(AtWorld({onBar.x, a.y + 0.3f}), (Color32{255, 255, 255, 255})) << "the bar is thin";
+  // The link's far end reaches past the grid line into the neighbour.
+  EXPECT_EQ(AtWorld({b.x - (b.x - a.x) / 4, a.y}), model().colors[5]);
+}
+
+TEST_F(BoardPixelsTest, TheFrameAndTheGridOverlayShowAroundTheCells) {
+  Build(0);
+  Step(20);
+  Render();
+  const float cw = kBoardFrameUnits / 7.0f;
+  const platform::Vec2 empty = test::CellCentre(3, 1, 7);  // (3, 1) and (4, 1) hold no dot
+  const Color32 line = AtWorld({empty.x + cw / 2, empty.y});
+  EXPECT_LT(line.r, 240) << "the overlay's line between two cells";
+  EXPECT_EQ(line.r, line.g);
+  EXPECT_EQ(line.g, line.b);
+  EXPECT_EQ(AtWorld({0.0f, kBoardFrameUnits / 2 + 0.2f}), (Color32{0, 0, 0, 255})) << "outside the frame";
+  view.linkDot->SwitchDayNightMode(false);
+  Render();
+  EXPECT_EQ(AtWorld(empty), (Color32{38, 38, 38, 255})) << "the night frame";
 }
 
 }  // namespace
