@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/InputFrameService.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlInputDevices.h"
+#include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);
+  if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
   platform::SceneManager::LoadScene(tonepath::kMainSceneName);
 
@@ -54,6 +58,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const platform::SdlInputDevices inputDevices(backend);
+  const platform::SdlUiDrawing ui(backend);
+  platform::SdlAudioDevice sound(platform::AudioMixer::Shared());
+  sound.Open();
+  sound.Install(engine);
   backend.Run(line.frames);
   return 0;
 }

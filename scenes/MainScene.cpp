@@ -11,7 +11,6 @@
 #include "input/InputsManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "scenes/BoardPointerBridge.h"
 #include "scenes/MainSceneMenus.h"
 
 namespace tonepath {
@@ -32,11 +31,8 @@ void BuildMainScene(platform::Scene& scene) {
 
   const BoardViewObjects board = BuildBoardView(scene);
   controllers.linkDot = board.linkDot;
-  platform::GameObject& touchObject = scene.CreateObject("TouchDotsCenter");
-  controllers.touchDotsCenter = &touchObject.AddComponent<TouchDotsCenter>();
+  controllers.touchDotsCenter = &scene.CreateObject("TouchDotsCenter").AddComponent<TouchDotsCenter>();
   controllers.touchDotsCenter->linkDot = board.linkDot;
-  auto& bridge = touchObject.AddComponent<BoardPointerBridge>();
-  bridge.touchDotsCenter = controllers.touchDotsCenter;
   controllers.useHelp = &scene.CreateObject("UseHelp").AddComponent<UseHelp>();
   controllers.useHelp->linkDot = board.linkDot;
   controllers.useHelp->touchDotsCenter = controllers.touchDotsCenter;
@@ -44,7 +40,7 @@ void BuildMainScene(platform::Scene& scene) {
 
   controllers.audioManager = &BuildAudioManager(scene);
   controllers.inputsManager = &scene.CreateObject("InputsManager").AddComponent<InputsManager>();
-  controllers.inputsManager->touchDotsCenter = &bridge;
+  controllers.inputsManager->touchDotsCenter = controllers.touchDotsCenter;
 
   BuildMainSceneMenus(scene, controllers);
 }

@@ -110,6 +110,10 @@ void MainSceneBuilder::BuildBackground() {
   gui.lowRowGUIBGBlack = sprites.lowRowBlack;
   gui.coverUpWhite = sprites.coverUpWhite;
   gui.coverUpBlack = sprites.coverUpBlack;
+  gui.dayModeSprite = sprites.day;
+  gui.nightModeSprite = sprites.night;
+  gui.audioOnSprite = sprites.soundOn;
+  gui.audioOffSprite = sprites.soundOff;
   templates = &back.CreateChild("Templates");
   templates->SetActive(false);
 }
@@ -349,12 +353,13 @@ void MainSceneBuilder::BuildLevelsPanel() {
 // ---- The whole ----
 
 MainSceneMenus BuildMainSceneMenus(platform::Scene& scene, const MainSceneControllers& controllers) {
+  // The levels menu starts first: its button pool must exist when the hub's start applies the theme.
+  GameObject& levelsObject = scene.CreateObject("LevelsMenuManager");
+  LevelsMenuManager& levels = levelsObject.AddComponent<LevelsMenuManager>();
   GameObject& hub = scene.CreateObject("GUIManager");
   GUIManager& gui = hub.AddComponent<GUIManager>();
   GameObject& faderObject = scene.CreateObject("ScreenFader");
   ScreenFader& fader = faderObject.AddComponent<ScreenFader>();
-  GameObject& levelsObject = scene.CreateObject("LevelsMenuManager");
-  LevelsMenuManager& levels = levelsObject.AddComponent<LevelsMenuManager>();
   auto& events = scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
 
   gui.gameManager = controllers.gameManager;

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiDrawList.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace platform {
 namespace {
@@ -159,13 +160,26 @@ struct SdlUiDrawing::Impl {
   }
 };
 
+bool SdlUiDrawing::InstallGlyphs() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return false;
+  if (!HasGlyphSpriteMaker()) InstallGlyphSpriteMaker(RenderGlyph);
+  return true;
+}
+
 SdlUiDrawing::SdlUiDrawing(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
-  impl_->ttfStarted = TTF_WasInit() != 0 || TTF_Init() == 0;
-  if (impl_->ttfStarted) InstallGlyphSpriteMaker(RenderGlyph);
+  impl_->ttfStarted = InstallGlyphs();
+}
+
+SdlUiDrawing::SdlUiDrawing(SdlBackend& backend) : SdlUiDrawing(backend.renderer()) {
+  backdropPass_ = SdlBackend::AddBackdropPass(
+      [this](SDL_Renderer*, const SDL_Rect& area) { Draw(area, UiLayer::backdrop); });
+  drawPass_ = SdlBackend::AddDrawPass([this](SDL_Renderer*, const SDL_Rect& area) { Draw(area, UiLayer::overSprites); });
 }
 
 SdlUiDrawing::~SdlUiDrawing() {
+  if (drawPass_ >= 0) SdlBackend::RemoveDrawPass(drawPass_);
+  if (backdropPass_ >= 0) SdlBackend::RemoveDrawPass(backdropPass_);
   impl_->texts.clear();
   impl_->fonts.clear();
   impl_->sprites.clear();
@@ -173,13 +187,7 @@ SdlUiDrawing::~SdlUiDrawing() {
 
 bool SdlUiDrawing::fontsReady() const { return impl_->ttfStarted && impl_->Font(false, 32) != nullptr; }
 
-Vec2 SdlUiDrawing::ToCanvas(const SDL_Rect& viewport, float pixelX, float pixelY) {
-  const float scale = static_cast<float>(viewport.w) / static_cast<float>(Screen::kReferenceWidth);
-  return Vec2{(pixelX - static_cast<float>(viewport.x)) / scale,
-              static_cast<float>(Screen::kReferenceHeight) - (pixelY - static_cast<float>(viewport.y)) / scale};
-}
-
-void SdlUiDrawing::Draw(const SDL_Rect& viewport) {
+void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
   Impl& d = *impl_;
   ++d.frame;
   const float scale = static_cast<float>(viewport.w) / static_cast<float>(Screen::kReferenceWidth);
@@ -192,7 +200,7 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport) {
     return p;
   };
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-  for (const UiDrawItem& item : CollectUiDrawItems()) {
+  for (const UiDrawItem& item : CollectUiDrawItems(layer)) {
     const Color c = item.color;
     if (c.a <= 0.0f || item.rect.width <= 0 || item.rect.height <= 0) continue;
     SDL_FRect dst = toPixels(item.rect);
