@@ -9,7 +9,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/InputFrameService.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlInputDevices.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   platform::Application::AddQuittingHandler([] { platform::PlayerPrefs::SaveShared(); });
 
   platform::Engine engine;
+  platform::InputFrameService::Attach(engine);
   tonepath::RegisterGameScenes();
   platform::SceneManager::LoadScene(tonepath::kMainSceneName);
 
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tonepath: %s\n", error.c_str());
     return 1;
   }
+  const platform::SdlInputDevices inputDevices(backend);
   backend.Run(line.frames);
   return 0;
 }

@@ -37,8 +37,7 @@ class InputsManager : public platform::Behaviour,
   InputGuiHub* guiManager = nullptr;
   BoardPointerInput* touchDotsCenter = nullptr;
   platform::EventSystem* eventSystem = nullptr;
-  // The main camera's screen-to-world conversion at depth 0, set in the scene; without it the scene's main
-  // camera is asked.
+  // Screen pixels to world points; when empty, the scene's main camera at depth 0 (tests set their own).
   std::function<platform::Vec2(platform::Vec2 screen)> screenToWorld;
 
   // Volume hold-to-repeat state.
