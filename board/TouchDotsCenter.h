@@ -35,6 +35,7 @@ class TouchDotsCenter : public platform::Behaviour, public BoardPointerInput {
   void AppendPathCell(int32_t colour, int32_t cell);
   void RemovePathCell(int32_t colour, std::size_t position);
   void ClearPath(int32_t colour);
+  void ExtendPath();  // into the cell of the last handled event, in the held colour
 
   void CheckWin();
   void ComputeStarThresholds();
