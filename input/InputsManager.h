@@ -15,6 +15,7 @@
 #include "input/InputGuiHub.h"
 #include "input/InputMaster.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/input/InputSystem.h"
 
 namespace platform {
 class EventSystem;
@@ -37,8 +38,7 @@ class InputsManager : public platform::Behaviour,
   InputGuiHub* guiManager = nullptr;
   BoardPointerInput* touchDotsCenter = nullptr;
   platform::EventSystem* eventSystem = nullptr;
-  // The main camera's screen-to-world conversion at depth 0, set in the scene; without it the scene's main
-  // camera is asked.
+  // Screen pixels to world points; when empty, the scene's main camera at depth 0 (tests set their own).
   std::function<platform::Vec2(platform::Vec2 screen)> screenToWorld;
 
   // Volume hold-to-repeat state.
@@ -52,6 +52,9 @@ class InputsManager : public platform::Behaviour,
 
   void Awake() override;
   void OnDisable() override;
+
+  // Devices come and go without the game's notice: the actions follow them by themselves.
+  static void OnDeviceChange(platform::InputDevice&, platform::InputDeviceChange) {}
 
   void EnableActionMap(MenuState menuState);
   void DisableActionMaps();

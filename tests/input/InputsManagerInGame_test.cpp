@@ -1,3 +1,8 @@
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/input/MouseAsTouch.h"
 #include "tests/input/InputsManagerTestSupport.h"
 
@@ -126,6 +131,28 @@ TEST_F(InputsManagerInGame, PauseKeyDoesNothingOutsidePlayOrWhileTheMapsAreOff) 
   manager.EnableActionMap(MenuState::inGameMenu);
   Tap(keyboard, "p");
   EXPECT_EQ(gui.calls, std::vector<std::string>{"QuitToLevelsMenu(true)"});
+}
+
+}  // namespace
+}  // namespace tonepath::testing
+
+namespace tonepath::testing {
+namespace {
+
+TEST_F(InputsManagerInGame, WithoutAConversionOfItsOwnTheMainCameraTurnsTouchesIntoWorldPoints) {
+  platform::Engine engine;
+  platform::SceneManager::RegisterScene("Camera", [](platform::Scene& scene) {
+    platform::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().localPosition = {2.0f, 3.0f, -10.0f};
+    camera.AddComponent<platform::Camera>().orthographicSize = 9.6f;
+  });
+  platform::SceneManager::LoadScene("Camera");
+  engine.Step(1.0f / 30.0f);
+  manager.screenToWorld = nullptr;
+  Touch(0, true, {640.0f, 1160.0f});
+  Touch(0, false, {640.0f, 1160.0f});
+  EXPECT_EQ(board.calls, (std::vector<std::string>{"Over 3,5", "Down 3,5", "Up"}));
 }
 
 }  // namespace
