@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/InputFrameService.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlInputDevices.h"
 #include "platform/store/DataFolder.h"
@@ -44,6 +47,9 @@ int main(int argc, char** argv) {
 
   if (line.headless) {
     platform::HeadlessBackend backend(engine);
+    // No sound device: the mixer still advances with the frames, so clips end and music moves on.
+    platform::SilentAudioOutput sound(platform::AudioMixer::Shared());
+    sound.Install(engine);
     backend.Run(*line.frames);
     return 0;
   }
@@ -54,6 +60,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const platform::SdlInputDevices inputDevices(backend);
+  // Falls back to SDL's dummy driver, then to silence, when no sound card opens; the game runs the same.
+  platform::SdlAudioDevice sound(platform::AudioMixer::Shared());
+  sound.Install(engine);
   backend.Run(line.frames);
   return 0;
 }

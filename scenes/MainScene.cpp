@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "audio/AudioRig.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Logger.h"
@@ -20,6 +21,7 @@ void BuildMainScene(platform::Scene& scene) {
   auto& levelManager = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
   scene.CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();
   scene.CreateObject("Logger").AddComponent<Logger>();
+  BuildAudioManager(scene);
 
   gameManager.guiManager = &guiManager;
   gameManager.levelManager = &levelManager;
