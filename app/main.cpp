@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlInputDevices.h"
+#include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);
+  if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
   platform::SceneManager::LoadScene(tonepath::kMainSceneName);
 
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const platform::SdlInputDevices inputDevices(backend);
+  const platform::SdlUiDrawing ui(backend);
   // Falls back to SDL's dummy driver, then to silence, when no sound card opens; the game runs the same.
   platform::SdlAudioDevice sound(platform::AudioMixer::Shared());
   sound.Install(engine);

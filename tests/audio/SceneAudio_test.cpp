@@ -24,13 +24,14 @@ class SceneAudioTest : public ::testing::Test {
  protected:
   SceneAudioTest() {
     GlobalState::ResetForTests();
-    SaveStore::soundEnabled = true;
-    SaveStore::musicEnabled = true;
-    SaveStore::simpleSounds = false;
     silent.Install(engine);
     RegisterGameScenes();
     platform::SceneManager::LoadScene(kMainSceneName);
     engine.Step(1.0f / 30.0f);
+    // The scene's GUI hub has loaded the stored settings by now; these tests want the sounds on.
+    SaveStore::soundEnabled = true;
+    SaveStore::musicEnabled = true;
+    SaveStore::simpleSounds = false;
   }
   ~SceneAudioTest() override {
     platform::AudioMixer::Shared().StopAll();
