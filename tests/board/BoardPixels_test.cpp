@@ -1,5 +1,5 @@
 // The board as the desktop backend draws it: the same sprite drawing as the window, here with the software
-// renderer into a target texture under the offscreen video driver, read back pixel by pixel.
+// renderer into a target texture, read back pixel by pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -29,12 +29,11 @@ class BoardPixelsTest : public test::BoardSceneFixture {
   }
   void SetUp() override {
     BoardSceneFixture::SetUp();
-    // The offscreen driver with the software renderer gives the same pixels on every machine.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window = SDL_CreateWindow("board", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    // The software renderer gives the same pixels on every machine and whatever the video driver. It
+    // draws on a surface of its own, so no window (and no video subsystem) is needed.
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH);
     ASSERT_NE(target, nullptr) << SDL_GetError();
@@ -44,8 +43,7 @@ class BoardPixelsTest : public test::BoardSceneFixture {
     drawing.reset();
     if (target) SDL_DestroyTexture(target);
     if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (surface) SDL_FreeSurface(surface);
     BoardSceneFixture::TearDown();
   }
   void Render() {
@@ -67,7 +65,7 @@ class BoardPixelsTest : public test::BoardSceneFixture {
     return {px[0], px[1], px[2], px[3]};
   }
 
-  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;
   std::vector<Uint8> pixels;
