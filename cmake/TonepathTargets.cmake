@@ -11,6 +11,11 @@ endif()
 if(TONEPATH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # GCC's flow analysis under the sanitizers reports uninitialised members inside the standard library
+  # (std::regex, std::function) that are not there; clang and the plain builds keep the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(tonepath_warnings INTERFACE -Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # Adds every direct subfolder of DIR that holds a CMakeLists.txt.
