@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/InputFrameService.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlInputDevices.h"
+#include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -36,11 +42,16 @@ int main(int argc, char** argv) {
   platform::Application::AddQuittingHandler([] { platform::PlayerPrefs::SaveShared(); });
 
   platform::Engine engine;
+  platform::InputFrameService::Attach(engine);
+  if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
   platform::SceneManager::LoadScene(tonepath::kMainSceneName);
 
   if (line.headless) {
     platform::HeadlessBackend backend(engine);
+    // No sound device: the mixer still advances with the frames, so clips end and music moves on.
+    platform::SilentAudioOutput sound(platform::AudioMixer::Shared());
+    sound.Install(engine);
     backend.Run(*line.frames);
     return 0;
   }
@@ -50,6 +61,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tonepath: %s\n", error.c_str());
     return 1;
   }
+  const platform::SdlInputDevices inputDevices(backend);
+  const platform::SdlUiDrawing ui(backend);
+  // Falls back to SDL's dummy driver, then to silence, when no sound card opens; the game runs the same.
+  platform::SdlAudioDevice sound(platform::AudioMixer::Shared());
+  sound.Install(engine);
   backend.Run(line.frames);
   return 0;
 }

@@ -13,9 +13,9 @@ using platform::Vec2;
 
 namespace {
 
-constexpr int kCellPixels = 100;
-constexpr float kCellPpu = 100.0f;
-constexpr int kFramePixels = 500;
+constexpr int kCellPixels = 160;
+constexpr float kCellPpu = 160.0f;
+constexpr int kFramePixels = 800;
 constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kGridLine{128, 128, 128, 110};
 
@@ -24,7 +24,7 @@ BoardSprites Make() {
   const float c = kCellPixels;
   {
     SpriteCanvas canvas(kCellPixels, kCellPixels);
-    canvas.FillRoundedRect({2, 2, c - 4, c - 4}, 12, kWhite);
+    canvas.FillRoundedRect({c * 0.02f, c * 0.02f, c * 0.96f, c * 0.96f}, c * 0.12f, kWhite);
     s.cell = canvas.ToSprite("cell", kCellPpu);
   }
   {
@@ -40,7 +40,7 @@ BoardSprites Make() {
   }
   {
     SpriteCanvas canvas(kFramePixels, kFramePixels);
-    canvas.FillRoundedRect({0, 0, kFramePixels, kFramePixels}, 24, kWhite);
+    canvas.FillRoundedRect({0, 0, kFramePixels, kFramePixels}, kFramePixels * 0.04f, kWhite);
     s.frame = canvas.ToSprite("frame", static_cast<float>(kFramePixels) / kBoardFrameUnits);
   }
   for (int k = 4; k <= 12; ++k) s.gridOverlays[static_cast<std::size_t>(k - 4)] = MakeGridOverlay(k + 1);
@@ -60,9 +60,9 @@ platform::SpritePtr MakeGridOverlay(int cellsPerSide) {
   SpriteCanvas canvas(kFramePixels, kFramePixels);
   const float step = static_cast<float>(kFramePixels) / static_cast<float>(cellsPerSide);
   for (int i = 1; i < cellsPerSide; ++i) {
-    const float at = step * static_cast<float>(i) - 1.0f;
-    canvas.FillRect({at, 0, 2, kFramePixels}, kGridLine);
-    canvas.FillRect({0, at, kFramePixels, 2}, kGridLine);
+    const float at = step * static_cast<float>(i) - 1.5f;
+    canvas.FillRect({at, 0, 3, kFramePixels}, kGridLine);
+    canvas.FillRect({0, at, kFramePixels, 3}, kGridLine);
   }
   const int k = cellsPerSide - 1;
   const float ppu = static_cast<float>(kFramePixels) * GridOverlayScale(cellsPerSide) / kBoardFrameUnits;

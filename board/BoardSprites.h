@@ -20,7 +20,7 @@ struct BoardSprites {
   std::array<platform::SpritePtr, 9> gridOverlays;
 };
 
-inline constexpr float kBoardFrameUnits = 5.0f;  // side of the frame sprite in world units
+inline constexpr float kBoardFrameUnits = 10.0f;  // side of the frame sprite in world units
 
 // The overlay scale of the board view's table for a board of n cells a side, 1 for sizes outside it.
 float GridOverlayScale(int cellsPerSide);

@@ -139,6 +139,7 @@ const std::vector<StrokeEffect>& StrokeLogic::Release(GameData& model) {
 }
 
 void StrokeLogic::AppendPathCell(GameData& model, int32_t colour, int32_t cell) {
+  if (!HasColour(model, colour)) return;
   auto& path = model.paths[Index(colour)];
   path.push_back(cell);
   if (path.size() < 2) return;
@@ -162,6 +163,7 @@ void StrokeLogic::ClearLinks(int32_t cell) {
 }
 
 void StrokeLogic::RemovePathCell(GameData& model, int32_t colour, std::size_t position) {
+  if (!HasColour(model, colour)) return;
   auto& path = model.paths[Index(colour)];
   if (position >= path.size()) return;
   ClearLinks(path[position]);
@@ -179,12 +181,14 @@ void StrokeLogic::RemoveLastCell(GameData& model, int32_t colour) {
 }
 
 void StrokeLogic::ClearPath(GameData& model, int32_t colour) {
+  if (!HasColour(model, colour)) return;
   while (!model.paths[Index(colour)].empty()) RemoveLastCell(model, colour);
   SetJoined(model, colour, 0);
 }
 
 void StrokeLogic::ExtendPath(GameData& model) {
   const int32_t pick = model.pickColor;
+  if (!HasColour(model, pick) || Index(cellId) >= model.ColorData.size()) return;
   AppendPathCell(model, pick, cellId);
   model.ColorData[Index(cellId)] = pick;
   const int32_t step = PathLength(model, pick) - 1;

@@ -41,6 +41,12 @@ void TouchDotsCenter::ClearPath(int32_t colour) {
   Apply(stroke.effects());
 }
 
+void TouchDotsCenter::ExtendPath() {
+  stroke.ClearEffects();
+  stroke.ExtendPath(GameData::Instance());
+  Apply(stroke.effects());
+}
+
 void TouchDotsCenter::Apply(const std::vector<StrokeEffect>& effects) {
   for (const StrokeEffect& effect : effects) {
     if (const auto* moved = std::get_if<stroke::MoveCounted>(&effect)) {

@@ -8,6 +8,7 @@
 
 #include "board/StarThresholds.h"
 #include "board/StrokeLogic.h"
+#include "input/BoardPointerInput.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
@@ -16,7 +17,7 @@ namespace tonepath {
 class BoardGuiHub;
 class LinkDot;
 
-class TouchDotsCenter : public platform::Behaviour {
+class TouchDotsCenter : public platform::Behaviour, public BoardPointerInput {
  public:
   // Set in the scene.
   BoardGuiHub* guiManager = nullptr;
@@ -26,14 +27,15 @@ class TouchDotsCenter : public platform::Behaviour {
   int32_t twoStarTries = 0;
   int32_t oneStarTries = 0;
 
-  void OnMouseDownNew(platform::Vec2 point);
-  void OnMouseOverNew(platform::Vec2 point);
-  void OnMouseUpNew();
-  void ResetData() { stroke.ResetData(); }
+  void OnMouseDownNew(platform::Vec2 point) override;
+  void OnMouseOverNew(platform::Vec2 point) override;
+  void OnMouseUpNew() override;
+  void ResetData() override { stroke.ResetData(); }
 
   void AppendPathCell(int32_t colour, int32_t cell);
   void RemovePathCell(int32_t colour, std::size_t position);
   void ClearPath(int32_t colour);
+  void ExtendPath();  // into the cell of the last handled event, in the held colour
 
   void CheckWin();
   void ComputeStarThresholds();

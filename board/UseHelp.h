@@ -1,7 +1,7 @@
 #pragma once
 // Hints: rebuilds the board, marks the lowest colour not yet recorded as solved, and lays the solution
 // path of every recorded colour from the level text; the hint counts once as a hint and once as a move.
-// LayRecordedSolutions is the laying step alone, which the editor's test-mode hint reuses for all colours.
+// LaySolution is the laying step alone, which the editor's test-mode hint reuses for every colour.
 
 #include <cstdint>
 

@@ -11,10 +11,10 @@ endif()
 if(TONEPATH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-  # GCC's flow analysis under the sanitizers reports uninitialised members inside the standard library
-  # (std::regex, std::function) that are not there; clang and the plain builds keep the warning.
+  # GCC's flow analysis misreads the sanitizers' instrumentation of library templates (std::regex,
+  # std::function) as reads of uninitialised memory; the sanitizers themselves check that at run time.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(tonepath_warnings INTERFACE -Wno-maybe-uninitialized)
+    add_compile_options(-Wno-maybe-uninitialized)
   endif()
 endif()
 
@@ -46,9 +46,12 @@ function(tonepath_test name)
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tonepath_warnings)
   target_compile_definitions(${name}_tests PRIVATE
     TONEPATH_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TONEPATH_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  # No EGL for the offscreen driver: tests draw with the software renderer only (its output is the same on
+  # every machine), and the GL driver it would load leaves allocations the leak checker cannot attribute.
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+               ENVIRONMENT "SDL_VIDEO_EGL_DRIVER=none")
 endfunction()
 
 # tonepath_bench(NAME SOURCES a_bench.cpp ... DEPS lib ...)

@@ -104,33 +104,33 @@ bool GameData::LoadLevel(bool useText, std::string_view levelText, std::int32_t 
     levelText = storedText;
   }
 
-  platform::JsonNode level;
-  if (isTesting) {
-    level = testData;
-  } else if (levelText.empty()) {
-    if (emptySize < LevelText::minSize || emptySize > LevelText::maxSize) return false;
-    SetEmptyBoard(emptySize, false);
-    return true;
-  } else {
-    std::optional<platform::JsonNode> parsed = platform::JsonNode::Parse(levelText);
+  // In test mode the level is testData; otherwise the parsed text, which becomes levelData once it is
+  // known to be readable.
+  std::optional<platform::JsonNode> parsed;
+  if (!isTesting) {
+    if (levelText.empty()) {
+      if (emptySize < LevelText::minSize || emptySize > LevelText::maxSize) return false;
+      SetEmptyBoard(emptySize, false);
+      return true;
+    }
+    parsed = platform::JsonNode::Parse(levelText);
     if (!parsed) return false;
-    level = std::move(*parsed);
   }
+  const platform::JsonNode& candidate = isTesting ? testData : *parsed;
 
-  if (level.IsNull()) {
-    levelData = level;
+  if (candidate.IsNull()) {
     SetEmptyBoard(5, true);
     return true;
   }
 
   // Refused before anything changes, so a level that cannot be read leaves the model whole.
-  const std::optional<int> size = LevelText::ReadSize(level);
+  const std::optional<int> size = LevelText::ReadSize(candidate);
   if (!size || *size < LevelText::minSize || *size > LevelText::maxSize) return false;
-  const platform::JsonNode& pathList = level["l"];
-  if (pathList.Count() > LevelText::maxPaths) return false;
+  if (candidate["l"].Count() > LevelText::maxPaths) return false;
 
-  levelData = std::move(level);
-  const platform::JsonNode& lines = levelData["l"];
+  if (parsed) levelData = std::move(*parsed);
+  const platform::JsonNode& level = isTesting ? testData : levelData;
+  const platform::JsonNode& lines = level["l"];
   const int pathCount = lines.Count();
   bsize = *size;
   ColorData.assign(Cells(bsize), 0);
@@ -139,7 +139,7 @@ bool GameData::LoadLevel(bool useText, std::string_view levelText, std::int32_t 
   customColorOutOfRangeCheck = false;
   customColorDuplicitiesCheck = 0;
 
-  const platform::JsonNode& colorList = levelData["d"];
+  const platform::JsonNode& colorList = level["d"];
   if (!colorList.IsNull()) {
     CheckColorList(colorList);
     dotColors = (customColorDuplicitiesCheck > 0 || customColorOutOfRangeCheck) ? ColorsInPathOrder(pathCount)

@@ -14,8 +14,15 @@ constexpr std::size_t kSaltBytes = SaveCipher::saltSize / 8;
 constexpr std::size_t kKeyBytes = SaveCipher::keySize / 8;
 constexpr std::size_t kTableLength = 8;
 
+// Characters as UTF-8 code points, so the table may hold letters beyond ASCII.
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
 std::string BuildPassPhrase(std::string_view table) {
-  if (table.size() != kTableLength) return {};
+  if (CharacterCount(table) != kTableLength) return {};
   std::string phrase;
   for (int i = 0; i < 4; ++i) phrase += table;
   return phrase;

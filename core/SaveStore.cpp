@@ -28,6 +28,18 @@ Record DecryptRecord(const std::string& stored) {
   return std::move(*record);
 }
 
+// A stored value the game does not take (it does not decrypt or parse, or its layout is unknown) is kept
+// beside its key, as "DataC.unread" (then ".unread.1", ...), before a fallback save can replace it: a
+// record damaged on disk or written under another pass phrase setting is never lost.
+void KeepUnread(const char* key, const std::string& stored) {
+  std::string aside = std::string(key) + SaveStore::unreadSuffix;
+  for (int n = 1; Prefs().HasKey(aside); ++n) {
+    if (Prefs().GetString(aside) == stored) return;
+    aside = std::string(key) + SaveStore::unreadSuffix + "." + std::to_string(n);
+  }
+  Prefs().SetString(aside, stored);
+}
+
 template <typename Record>
 bool StoreRecord(const char* key, const Record& record, bool flush) {
   try {
@@ -50,6 +62,7 @@ void LoadVersion(const char* key, std::int32_t& version, Field field, bool (*sav
   try {
     version = DecryptRecord<VersionRecord>(stored).*field;
   } catch (const std::exception&) {
+    KeepUnread(key, stored);
     save(false);
   }
 }
@@ -184,9 +197,11 @@ void SaveStore::LoadSettings() {
       CopySettings(DecryptRecord<SaveManSettingsV2>(stored));
     } else {
       SaveCipher::DecryptFromBase64(stored);
+      KeepUnread(settingsKey, stored);
       SetDefaultSettingsForUnknownLayout();
     }
   } catch (const std::exception&) {
+    KeepUnread(settingsKey, stored);
     SaveSettings(false);
   }
 }
@@ -228,9 +243,11 @@ void SaveStore::LoadProgress() {
       CopyProgress(DecryptRecord<SMCV1>(stored));
     } else {
       SaveCipher::DecryptFromBase64(stored);
+      KeepUnread(progressKey, stored);
       CopyProgress(SMCV1{});  // an unknown layout: start from an empty record, stored nowhere
     }
   } catch (const std::exception&) {
+    KeepUnread(progressKey, stored);
     SaveProgress(false);
   }
 }
@@ -276,9 +293,11 @@ void SaveStore::LoadCustomUsed() {
       customSlotUsed = DecryptRecord<SMLV1>(stored).levelsCustomUsed;
     } else {
       SaveCipher::DecryptFromBase64(stored);
+      KeepUnread(customUsedKey, stored);
       customSlotUsed = SMLV1{}.levelsCustomUsed;
     }
   } catch (const std::exception&) {
+    KeepUnread(customUsedKey, stored);
     SaveCustomUsed(false);
   }
 }

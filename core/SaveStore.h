@@ -8,8 +8,8 @@
 //
 // Load in this order, each record load reading the version loaded before it: LoadCustomUsedVersion,
 // LoadProgressVersion, LoadSettingsVersion, LoadCustomUsed, LoadProgress, LoadSettings. Loads never fail
-// (a missing or unreadable record is replaced by the values in memory); saves return false on failure and
-// callers then skip the version save. Other code changes the statics directly, always indexing through
+// (a missing or unreadable record is replaced by the values in memory, the unreadable one kept aside
+// under "<key>.unread"); saves return false on failure and callers then skip the version save. Other code changes the statics directly, always indexing through
 // SaveStore (a load replaces the arrays).
 
 #include <cstdint>
@@ -33,6 +33,9 @@ class SaveStore {
   static constexpr const char* customUsedKey = "DataL";
   static constexpr const char* customUsedVersionKey = "DataLV";
   static constexpr const char* customLevelKeyPrefix = "DataCL";
+  // A stored record that a load could not take is kept under its key + this suffix (numbered after the
+  // first) before anything replaces it.
+  static constexpr const char* unreadSuffix = ".unread";
   static constexpr std::int32_t currentVersion = 1;
 
   static inline Ints levelStatesBeginner = Ints(GameConst::packSizeBeginner, 0);

@@ -47,6 +47,11 @@ InputMaster::InputMaster(std::string_view json) : asset_(platform::InputActionAs
 
 InputMaster::~InputMaster() = default;
 
+void InputMaster::Dispose() {
+  maps_ = {};
+  asset_.reset();
+}
+
 void InputMaster::SetCallbacks(int map, const void* receiver, const Operation& operation) {
   MapSlot& slot = maps_[static_cast<std::size_t>(map)];
   if (slot.receiver != nullptr) {

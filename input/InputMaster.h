@@ -71,7 +71,10 @@ class InputMaster {
   platform::InputActionAsset& asset() const { return *asset_; }
   // Disables every map at once.
   void Disable() { asset_->Disable(); }
-  std::vector<platform::InputAction*> actions() const { return asset_->actions(); }
+  // The asset's actions, map by map in the description's order.
+  std::vector<platform::InputAction*> GetEnumerator() const { return asset_->actions(); }
+  // Destroys the asset ahead of the wrapper, which is then no longer usable; the destructor does the same.
+  void Dispose();
 
   UIMainMenuActions UIMainMenu() { return UIMainMenuActions(*this); }
   UIOptionsMenuActions UIOptionsMenu() { return UIOptionsMenuActions(*this); }

@@ -57,9 +57,8 @@ void InputsManager::Awake() {
   controls->UIFinishMenu().Disable();
   controls->UIInfoSubMenu().Disable();
   controls->UIInGame().Disable();
-  // Device changes need no reaction; one listener serves the whole process.
-  static const int deviceChangeListener =
-      platform::InputSystem::AddDeviceChangeListener([](platform::InputDevice&, platform::InputDeviceChange) {});
+  // One listener serves the whole process, however often the scene is loaded.
+  static const int deviceChangeListener = platform::InputSystem::AddDeviceChangeListener(&InputsManager::OnDeviceChange);
   (void)deviceChangeListener;
 }
 

@@ -15,6 +15,7 @@
 #include "input/InputGuiHub.h"
 #include "input/InputMaster.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/input/InputSystem.h"
 
 namespace platform {
 class EventSystem;
@@ -51,6 +52,9 @@ class InputsManager : public platform::Behaviour,
 
   void Awake() override;
   void OnDisable() override;
+
+  // Devices come and go without the game's notice: the actions follow them by themselves.
+  static void OnDeviceChange(platform::InputDevice&, platform::InputDeviceChange) {}
 
   void EnableActionMap(MenuState menuState);
   void DisableActionMaps();

@@ -1,11 +1,17 @@
 #include "scenes/MainScene.h"
 
+#include "audio/AudioRig.h"
+#include "board/BoardViewScene.h"
+#include "board/TouchDotsCenter.h"
+#include "board/UseHelp.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Logger.h"
 #include "core/ThreadDispatcher.h"
-#include "menus/GUIManager.h"
+#include "input/InputsManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "scenes/MainSceneMenus.h"
 
 namespace tonepath {
 
@@ -15,16 +21,28 @@ void BuildMainScene(platform::Scene& scene) {
   cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
   cameraObject.AddComponent<platform::Camera>();
 
-  auto& gameManager = scene.CreateObject("GameManager").AddComponent<GameManager>();
-  auto& guiManager = scene.CreateObject("GUIManager").AddComponent<GUIManager>();
-  auto& levelManager = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+  MainSceneControllers controllers;
+  controllers.gameManager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+  controllers.levelManager = &scene.CreateObject("LevelManager").AddComponent<LevelManager>();
   scene.CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();
   scene.CreateObject("Logger").AddComponent<Logger>();
+  controllers.gameManager->levelManager = controllers.levelManager;
+  controllers.levelManager->gameManager = controllers.gameManager;
 
-  gameManager.guiManager = &guiManager;
-  gameManager.levelManager = &levelManager;
-  levelManager.guiManager = &guiManager;
-  levelManager.gameManager = &gameManager;
+  const BoardViewObjects board = BuildBoardView(scene);
+  controllers.linkDot = board.linkDot;
+  controllers.touchDotsCenter = &scene.CreateObject("TouchDotsCenter").AddComponent<TouchDotsCenter>();
+  controllers.touchDotsCenter->linkDot = board.linkDot;
+  controllers.useHelp = &scene.CreateObject("UseHelp").AddComponent<UseHelp>();
+  controllers.useHelp->linkDot = board.linkDot;
+  controllers.useHelp->touchDotsCenter = controllers.touchDotsCenter;
+  controllers.useHelp->tContainer = board.container;
+
+  controllers.audioManager = &BuildAudioManager(scene);
+  controllers.inputsManager = &scene.CreateObject("InputsManager").AddComponent<InputsManager>();
+  controllers.inputsManager->touchDotsCenter = controllers.touchDotsCenter;
+
+  BuildMainSceneMenus(scene, controllers);
 }
 
 }  // namespace tonepath

@@ -231,7 +231,9 @@ bool Animator::TryTransition() {
 void Animator::Advance(float seconds) {
   if (!state()) return;
   TryTransition();
-  const AnimatorState& s = *state();
+  const AnimatorState* current = state();
+  if (!current) return;
+  const AnimatorState& s = *current;
   const float before = time_;
   float after = time_ + seconds * speed * s.speed;
   if (s.clip && !s.clip->loop) after = std::min(after, s.clip->length);

@@ -27,6 +27,11 @@ std::vector<Registered<SdlBackend::EventHandler>>& EventHandlers() {
   return handlers;
 }
 
+std::vector<Registered<SdlBackend::DrawPass>>& BackdropPasses() {
+  static std::vector<Registered<SdlBackend::DrawPass>> passes;
+  return passes;
+}
+
 std::vector<Registered<SdlBackend::DrawPass>>& DrawPasses() {
   static std::vector<Registered<SdlBackend::DrawPass>> passes;
   return passes;
@@ -191,6 +196,12 @@ void SdlBackend::Draw() {
   SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
   const SDL_Rect area{0, 0, state_->gameArea.w, state_->gameArea.h};
   SDL_RenderFillRect(renderer, &area);
+  const auto backdrops = BackdropPasses();
+  for (const auto& pass : backdrops) {
+    SDL_RenderSetViewport(renderer, &state_->gameArea);
+    pass.run(renderer, state_->gameArea);
+  }
+  SDL_RenderSetViewport(renderer, &state_->gameArea);
   if (camera != nullptr) state_->sprites->Draw(*camera, state_->gameArea.w, state_->gameArea.h);
   const auto passes = DrawPasses();
   for (const auto& pass : passes) {
@@ -250,8 +261,15 @@ int SdlBackend::AddDrawPass(DrawPass pass) {
   return id;
 }
 
+int SdlBackend::AddBackdropPass(DrawPass pass) {
+  const int id = NextId();
+  BackdropPasses().push_back({id, std::move(pass)});
+  return id;
+}
+
 void SdlBackend::RemoveDrawPass(int id) {
   std::erase_if(DrawPasses(), [id](const auto& p) { return p.id == id; });
+  std::erase_if(BackdropPasses(), [id](const auto& p) { return p.id == id; });
 }
 
 }  // namespace platform

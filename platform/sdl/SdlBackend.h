@@ -6,6 +6,7 @@
 // Other platform parts plug in without editing the loop:
 //   SdlBackend::AddEventHandler   sees every SDL event, after the backend's own handling (input devices);
 //   SdlBackend::AddDrawPass       draws after the sprites, inside the game area (the user interface);
+//   SdlBackend::AddBackdropPass   draws before the sprites, over the camera's background colour;
 //   Engine::AddFrameService       per-frame work before or after the game's update (audio, adverts).
 // Handlers and passes can be added before or after the window opens.
 
@@ -53,6 +54,8 @@ class SdlBackend {
   static int AddEventHandler(EventHandler handler);
   static void RemoveEventHandler(int id);
   static int AddDrawPass(DrawPass pass);
+  static int AddBackdropPass(DrawPass pass);
+  // Removes a draw or backdrop pass.
   static void RemoveDrawPass(int id);
 
  private:

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/input/InputSystem.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace platform {
 namespace {
@@ -88,6 +89,7 @@ struct SdlInputDevices::Impl {
   std::map<SDL_JoystickID, Pad> pads;
   std::map<SDL_TouchID, TouchDevice> touches;
   bool controllerSubsystem = false;
+  int eventHandler = 0;
 
   Vec2 ToScreen(float x, float y) const { return windowToScreen ? windowToScreen({x, y}) : Vec2{x, y}; }
 
@@ -221,7 +223,13 @@ SdlInputDevices::SdlInputDevices(WindowToScreen windowToScreen) : impl_(std::mak
   impl_->controllerSubsystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
+SdlInputDevices::SdlInputDevices(SdlBackend& backend)
+    : SdlInputDevices([&backend](Vec2 w) { return backend.WindowToScreen(w.x, w.y); }) {
+  impl_->eventHandler = SdlBackend::AddEventHandler([this](const SDL_Event& event) { HandleEvent(event); });
+}
+
 SdlInputDevices::~SdlInputDevices() {
+  if (impl_->eventHandler != 0) SdlBackend::RemoveEventHandler(impl_->eventHandler);
   while (!impl_->pads.empty()) impl_->PadRemoved(impl_->pads.begin()->first);
   for (auto& [id, touch] : impl_->touches) {
     if (InputDevice* d = InputSystem::FindDevice(touch.device->deviceId())) InputSystem::RemoveDevice(*d);

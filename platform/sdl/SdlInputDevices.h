@@ -1,9 +1,12 @@
 #pragma once
 // The desktop's input devices for the input system: the keyboard, the mouse (which also drives a
 // touchscreen, see MouseAsTouch), SDL game controllers as gamepads, other joysticks, and touch devices.
-// The window code passes every SDL event to `HandleEvent` and tells it how window pixels map to the game
-// area's screen pixels (lower-left origin, letterboxed). Devices plugged in later appear and disappear
-// with their SDL events; the changes are applied by the input frame service inside the next frame.
+// Made from the window's backend, it hears every SDL event of the window and maps window pixels to the
+// game area's screen pixels (lower-left origin, letterboxed) as the backend does:
+//   platform::SdlInputDevices devices(backend);   // after backend.Open, for as long as the loop runs
+// Tests make one from a mapping of their own and pass it made-up events through `HandleEvent`. Devices
+// plugged in later appear and disappear with their SDL events; the changes are applied by the input frame
+// service inside the next frame.
 // Escape and the system back key (SDL's AC Back, a phone's back button) carry the Back usage. SDL2 reports
 // no pen, so no pen device is made.
 
@@ -18,12 +21,16 @@ union SDL_Event;
 
 namespace platform {
 
+class SdlBackend;
+
 class SdlInputDevices {
  public:
   using WindowToScreen = std::function<Vec2(Vec2 windowPixel)>;
 
   // Opens SDL's game-controller subsystem for as long as this lives.
   explicit SdlInputDevices(WindowToScreen windowToScreen);
+  // Also listens to the backend's events until destroyed.
+  explicit SdlInputDevices(SdlBackend& backend);
   ~SdlInputDevices();
   SdlInputDevices(const SdlInputDevices&) = delete;
   SdlInputDevices& operator=(const SdlInputDevices&) = delete;

@@ -71,6 +71,7 @@ class BoardSceneFixture : public ::testing::Test {
     SaveStore::ResetForTests();
     GlobalState::ResetForTests();
     model().isTesting = false;
+    model().isHolding = false;  // a stroke left held by an earlier test
     model().difficulty = 0;
     model().cLevel = 0;
     model().ResetLevelStats();

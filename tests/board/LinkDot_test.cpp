@@ -187,15 +187,29 @@ TEST_F(LinkDotTest, APointOffTheBoardIsLeftOut) {
   EXPECT_NE(linkDot().GetBgGO(2, 2)->FindChild("dot"), nullptr);
 }
 
+int CountObjects(const GameObject& object) {
+  int count = 1;
+  for (const auto& child : object.children()) count += CountObjects(*child);
+  return count;
+}
+
 TEST_F(LinkDotTest, RebuildingWithWarmPoolsMakesNoObjectAndLargerBoardsGrowOnce) {
+  const auto objectsInScene = [this] {
+    int count = 0;
+    for (const auto& root : engine.activeScene().roots()) count += CountObjects(*root);
+    return count;
+  };
   Build(2);  // 7 x 7: 49 cells and 196 links fit in the copies made ahead
   EXPECT_EQ(linkDot().pools.copiesMade(), 270);
   Build(7);  // 12 x 12 grows the lists
   const long afterGrowth = linkDot().pools.copiesMade();
   EXPECT_EQ(afterGrowth, 144 + 576 + 20);
-  for (int row : {7, 0, 7, 11}) {
+  const int objects = objectsInScene();
+  for (int row : {7, 0, 7, 11, 7}) {
     Build(row);
+    Step();
     EXPECT_EQ(linkDot().pools.copiesMade(), afterGrowth) << row;
+    EXPECT_EQ(objectsInScene(), objects) << "no object is made or destroyed by a warm build, row " << row;
   }
 }
 

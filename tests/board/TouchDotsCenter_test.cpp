@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/AudioManager.h"
+#include "audio/SoundDeactivator.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "tests/board/BoardPlayFixture.h"
 
 namespace tonepath {
@@ -88,6 +92,99 @@ TEST_F(TouchDotsCenterTest, JoiningEveryPairWinsAndOpensTheFinishScreen) {
   Stroke({{0, 0}, {0, 1}});
   EXPECT_EQ(model().triesCount, 5);
   EXPECT_EQ(model().paths[1].size(), 5u);
+}
+
+// The same board with an audio manager whose clips carry names: the connect sound "connect", the simple
+// draw sound "draw", and the notes "c<colour>n<index>" of each colour's instrument.
+class TouchDotsCenterSoundsTest : public TouchDotsCenterTest {
+ protected:
+  void SetUp() override {
+    TouchDotsCenterTest::SetUp();
+    SaveStore::soundEnabled = true;
+    auto clip = [](const std::string& name) {
+      return platform::MakeClip(name, platform::AudioMixer::kDefaultSampleRate, std::vector<float>(44100, 0.1f));
+    };
+    // Outlives the engine, whose sources feed it until they are destroyed.
+    static platform::AudioMixer mixer;
+    platform::GameObject& root = engine.activeScene().CreateObject("AudioManager");
+    audio = &root.AddComponent<AudioManager>();
+    audio->audioMixer = &mixer;
+    audio->inGameSoundsASource = &root.CreateChild("inGame").AddComponent<platform::AudioSource>(mixer);
+    audio->inGameConnectedDotsSimple = clip("connect");
+    audio->inGameDrawMusicClip = clip("draw");
+    for (int colour = 1; colour <= 16; ++colour)
+      for (int i = 0; i < 8; ++i)
+        audio->inGameInstrumentColorIdAClips[static_cast<std::size_t>(colour - 1)].push_back(
+            clip("c" + std::to_string(colour) + "n" + std::to_string(i)));
+    audio->audioSourcesParrent = &root.CreateChild("AudioSources");
+    platform::GameObject& player = root.CreateChild("TonePlayer");
+    auto& source = player.AddComponent<platform::AudioSource>(mixer);
+    source.playOnAwake = true;
+    player.AddComponent<SoundDeactivator>().myAudioSource = &source;
+    player.SetActive(false);
+    audio->tonePlayerTemplate = &player;
+    Step();
+  }
+  void TearDown() override {
+    SaveStore::simpleSounds = false;
+    TouchDotsCenterTest::TearDown();
+  }
+  std::vector<std::string> OneShots() const {
+    std::vector<std::string> names;
+    for (const auto& c : audio->inGameSoundsASource->oneShotClips()) names.push_back(c->name());
+    return names;
+  }
+  std::string NewestTone() const {
+    if (audio->toneQueue.empty()) return "";
+    return audio->toneQueue.back()->GetComponent<platform::AudioSource>()->clip()->name();
+  }
+
+  AudioManager* audio = nullptr;
+};
+
+TEST_F(TouchDotsCenterSoundsTest, AJoinPlaysTheConnectSoundAndTheToneUnlessSoundsAreSimple) {
+  struct Case {
+    bool simple;
+    std::vector<std::string> oneShots;
+    std::string lastTone;
+  };
+  const Case cases[] = {
+      {false, {"connect"}, "c1n4"},
+      {true, {"draw", "draw", "draw", "draw", "connect"}, ""},
+  };
+  for (const Case& c : cases) {
+    SaveStore::simpleSounds = c.simple;
+    audio->inGameSoundsASource->Stop();
+    Start(0);
+    center->OnMouseDownNew(test::CellCentre(0, 0, 5));
+    EXPECT_EQ(NewestTone(), c.simple ? "" : "c1n0") << "the dot's own note, simple " << c.simple;
+    for (int x = 1; x <= 4; ++x) center->OnMouseOverNew(test::CellCentre(x, 0, 5));
+    EXPECT_EQ(OneShots(), c.oneShots) << "simple " << c.simple;
+    EXPECT_EQ(NewestTone(), c.lastTone) << "simple " << c.simple;
+    center->OnMouseUpNew();
+    EXPECT_TRUE(audio->toneQueue.empty()) << "the release resets the tone queue";
+  }
+}
+
+TEST_F(TouchDotsCenterSoundsTest, TheNoteFollowsThePathsLengthBackAndForth) {
+  SaveStore::simpleSounds = false;
+  Start(0);
+  center->OnMouseDownNew(test::CellCentre(0, 2, 5));
+  std::vector<std::string> heard{NewestTone()};
+  for (int x : {1, 2, 3, 2, 1}) {
+    center->OnMouseOverNew(test::CellCentre(x, 2, 5));
+    heard.push_back(NewestTone());
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"c2n0", "c2n1", "c2n2", "c2n3", "c2n2", "c2n1"}));
+  center->OnMouseUpNew();
+  // Pressing the middle of the path cuts it back and plays the note of its new end.
+  center->OnMouseDownNew(test::CellCentre(0, 2, 5));
+  for (int x : {1, 2, 3}) center->OnMouseOverNew(test::CellCentre(x, 2, 5));
+  center->OnMouseUpNew();
+  center->OnMouseDownNew(test::CellCentre(2, 2, 5));
+  EXPECT_EQ(NewestTone(), "c2n2");
+  EXPECT_TRUE(OneShots().empty());
+  center->OnMouseUpNew();
 }
 
 }  // namespace

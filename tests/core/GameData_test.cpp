@@ -72,6 +72,7 @@ TEST(GameData, ResetLevelStatsClearsTheAttempt) {
 TEST(GameData, LoadsTheSampleLevel) {
   GameData model;
   ASSERT_TRUE(model.LoadLevel(true, kSampleLevel, 0));
+  EXPECT_EQ(model.levelData.ToCompact(), kSampleLevel);
   EXPECT_EQ(model.bsize, 5);
   EXPECT_EQ(model.winLinkCount, 2);
   ASSERT_EQ(model.DotColorData.size(), 25u);
@@ -284,6 +285,7 @@ TEST_F(StoredLevelTest, TestModeStillNeedsAValidStoredLevel) {
   ASSERT_TRUE(model.LoadLevel(false, "", 0));
   EXPECT_EQ(model.bsize, 6);  // the test level, not the stored one
   EXPECT_EQ(model.winLinkCount, 3);
+  EXPECT_TRUE(model.levelData.IsNull());  // the stored text was only checked, not taken
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +18,33 @@
 
 namespace tonepath {
 namespace {
+
+// Runs one of this test's own fixed command lines; its standard output, or nullopt when it fails.
+std::optional<std::string> RunCommand(const std::string& command) {
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (::pclose(pipe) != 0) return std::nullopt;
+  return out;
+}
+
+std::string Hex(const platform::Bytes& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string hex;
+  for (std::uint8_t b : bytes) hex += {digits[b >> 4], digits[b & 15]};
+  return hex;
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class SaveCipherTest : public ::testing::Test {
  protected:
@@ -118,6 +150,59 @@ TEST_F(SaveCipherTest, APlayerSettingOverridesTheShippedTable) {
 
 TEST_F(SaveCipherTest, MissingOrMalformedTableRefusesToEncrypt) {
   SaveCipher::UsePassPhraseTable("short");
+  EXPECT_THROW(SaveCipher::EncryptToBase64("{}"), std::runtime_error);
+}
+
+// The stored form rebuilt with nothing but the openssl command line: PBKDF2-HMAC-SHA1 over the pass
+// phrase (the table four times), 200 iterations, a 16-byte key; AES-128-CBC with PKCS#7; then
+// base64(iv | salt | ciphertext). Records go both ways between it and the game.
+TEST_F(SaveCipherTest, MatchesRecordsMadeWithTheOpensslCommandLine) {
+  if (!RunCommand("openssl version >/dev/null 2>&1")) GTEST_SKIP() << "no openssl command on this machine";
+  const std::string table = "k3Yt4bLe";  // this test's own table, not the shipped one
+  SaveCipher::UsePassPhraseTable(table);
+  const std::string phrase = table + table + table + table;
+  const std::string text = "{\"soundEnabled\":true,\"soundVolume\":0.95,\"note\":\"\xC3\xA9t\xC3\xA9\"}";
+  std::filesystem::create_directories(folder_);
+  const std::string dir = folder_.string();
+  auto key = [&phrase](const std::string& saltHex) {
+    const std::string out = RunCommand("openssl kdf -keylen 16 -kdfopt digest:SHA1 -kdfopt pass:" + phrase +
+                                       " -kdfopt hexsalt:" + saltHex + " -kdfopt iter:200 PBKDF2")
+                                .value_or("");
+    std::string hex;
+    for (char c : out) {
+      if (std::isxdigit(static_cast<unsigned char>(c))) hex += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return hex;
+  };
+
+  platform::Bytes iv, salt;
+  for (int i = 0; i < 16; ++i) iv.push_back(static_cast<std::uint8_t>(i * 7 + 3));
+  for (int i = 0; i < 32; ++i) salt.push_back(static_cast<std::uint8_t>(255 - i * 5));
+  const std::string theirKey = key(Hex(salt));
+  ASSERT_EQ(theirKey.size(), 32u);
+  WriteFile(folder_ / "plain.txt", text);
+  WriteFile(folder_ / "head.bin", std::string(iv.begin(), iv.end()) + std::string(salt.begin(), salt.end()));
+  const auto theirs = RunCommand("cd '" + dir + "' && openssl enc -aes-128-cbc -K " + theirKey + " -iv " +
+                                 Hex(iv) + " -in plain.txt -out body.bin && cat head.bin body.bin | openssl base64 -A");
+  ASSERT_TRUE(theirs.has_value());
+  EXPECT_EQ(SaveCipher::DecryptFromBase64(*theirs), text);
+
+  WriteFile(folder_ / "mine.b64", SaveCipher::EncryptToBase64(text));
+  ASSERT_TRUE(RunCommand("cd '" + dir + "' && openssl base64 -d -A -in mine.b64 -out mine.bin").has_value());
+  const std::string mine = ReadFile(folder_ / "mine.bin");
+  ASSERT_GT(mine.size(), 48u);
+  WriteFile(folder_ / "mine_body.bin", mine.substr(48));
+  const platform::Bytes mineIv(mine.begin(), mine.begin() + 16);
+  const platform::Bytes mineSalt(mine.begin() + 16, mine.begin() + 48);
+  EXPECT_EQ(RunCommand("cd '" + dir + "' && openssl enc -d -aes-128-cbc -K " + key(Hex(mineSalt)) + " -iv " +
+                       Hex(mineIv) + " -in mine_body.bin"),
+            text);
+}
+
+TEST_F(SaveCipherTest, TableOfEightCharactersBeyondAscii) {
+  SaveCipher::UsePassPhraseTable("\xC3\xA9t\xC3\xA9-\xC3\xB1o\xC3\xB1!");  // 8 characters, 12 bytes
+  EXPECT_EQ(SaveCipher::DecryptFromBase64(SaveCipher::EncryptToBase64("{}")), "{}");
+  SaveCipher::UsePassPhraseTable("\xC3\xA9t\xC3\xA9-\xC3\xB1o\xC3\xB1");  // 7 characters, 11 bytes
   EXPECT_THROW(SaveCipher::EncryptToBase64("{}"), std::runtime_error);
 }
 

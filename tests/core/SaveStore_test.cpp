@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/SaveCipher.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
+#include "platform/json/JsonNode.h"
 
 namespace tonepath {
 namespace {
@@ -80,10 +82,21 @@ TEST_F(SaveStoreTest, FirstRunWritesEveryRecordFromTheStartValues) {
   EXPECT_EQ(StoredText("DataCV"), "{\"SCV\":1}");
   EXPECT_EQ(StoredText("DataLV"), "{\"SLV\":1}");
   EXPECT_EQ(StoredText("DataS"), kStartSettings);
-  const std::string progress = StoredText("DataC");
-  EXPECT_EQ(progress.rfind("{\"levelsBeginnerStates\":[0,0,", 0), 0u) << progress;
-  EXPECT_NE(progress.find("\"levelsCustomUsedHelp\":[false,"), std::string::npos);
-  EXPECT_NE(progress.find("\"soundsPlay\":0,\"soundsRun\":0}"), std::string::npos);
+  const auto progress = platform::JsonNode::Parse(StoredText("DataC"));
+  ASSERT_TRUE(progress.has_value());
+  const std::vector<std::string> progressKeys = {
+      "levelsBeginnerStates",   "levelsEasyStates",       "levelsNormalStates",     "levelsAdvancedStates",
+      "levelsExpertStates",     "levelsMasterStates",     "levelsCustomStates",     "levelsBeginnerScores",
+      "levelsEasyScores",       "levelsNormalScores",     "levelsAdvancedScores",   "levelsExpertScores",
+      "levelsMasterScores",     "levelsCustomScores",     "levelsBeginnerUsedHelp", "levelsEasyUsedHelp",
+      "levelsNormalUsedHelp",   "levelsAdvancedUsedHelp", "levelsExpertUsedHelp",   "levelsMasterUsedHelp",
+      "levelsCustomUsedHelp",   "achievementsCounts",     "achievementsUnlocked",   "soundsPlay",
+      "soundsRun"};
+  EXPECT_EQ(progress->Keys(), progressKeys);
+  for (std::size_t i = 0; i < 21; ++i) EXPECT_EQ(progress->Items()[i].Count(), 100) << progressKeys[i];
+  EXPECT_EQ((*progress)["achievementsCounts"].Count(), 24);
+  EXPECT_EQ((*progress)["achievementsUnlocked"][23].ToCompact(), "false");
+  EXPECT_EQ((*progress)["levelsCustomUsedHelp"][0].ToCompact(), "false");
   EXPECT_EQ(StoredText("DataL").rfind("{\"levelsCustomUsed\":[false,", 0), 0u);
   // The version statics change only when a version is loaded again.
   EXPECT_EQ(SaveStore::settingsVersion, 0);
@@ -157,6 +170,11 @@ TEST_F(SaveStoreTest, RecordsThatFailToReadAreReplacedByTheValuesInMemory) {
     EXPECT_EQ(SaveStore::soundVolume, 0.5f) << d.key;
     EXPECT_NE(StoredText(d.key).find(d.rewrittenFromMemory), std::string::npos) << d.key;
   }
+  // Each unreadable value is kept aside once, a second one under the next number.
+  EXPECT_EQ(Stored("DataS.unread"), damaged[0].stored);
+  EXPECT_EQ(Stored("DataS.unread.1"), damaged[1].stored);
+  EXPECT_FALSE(PlayerPrefs::Shared().HasKey("DataS.unread.2"));
+  EXPECT_EQ(Stored("DataL.unread"), damaged[3].stored);
 }
 
 TEST_F(SaveStoreTest, VersionTwoSettingsUseTheTwentyFieldLayout) {
@@ -184,23 +202,72 @@ TEST_F(SaveStoreTest, VersionTwoSettingsUseTheTwentyFieldLayout) {
 TEST_F(SaveStoreTest, UnknownLayoutsFallBackToDefaultsAndStoreNothing) {
   Store("DataSV", "{\"saveSettingsVer\":7}");
   Store("DataCV", "{\"SCV\":7}");
+  Store("DataLV", "{\"SLV\":7}");
   Store("DataS", "{\"soundEnabled\":false}");
+  Store("DataL", "{\"levelsCustomUsed\":[true]}");
   Store("DataC", "{\"levelsBeginnerStates\":[3]}");
   const std::string settingsBefore = Stored("DataS");
   const std::string progressBefore = Stored("DataC");
+  const std::string usedBefore = Stored("DataL");
+  SaveStore::LoadCustomUsedVersion();
   SaveStore::LoadProgressVersion();
   SaveStore::LoadSettingsVersion();
   SaveStore::levelStatesBeginner[0] = 2;
   SaveStore::finishedGamesCount = 4;
   SaveStore::soundEnabled = false;
+  SaveStore::customSlotUsed[0] = true;
+  SaveStore::LoadCustomUsed();
   SaveStore::LoadProgress();
   SaveStore::LoadSettings();
+  EXPECT_FALSE(SaveStore::customSlotUsed[0]);
+  EXPECT_EQ(Stored("DataL"), usedBefore);
   EXPECT_EQ(SaveStore::levelStatesBeginner[0], 0);
   EXPECT_EQ(SaveStore::finishedGamesCount, 0);
   EXPECT_TRUE(SaveStore::soundEnabled);
   EXPECT_EQ(SaveStore::FPS, 60);
   EXPECT_EQ(Stored("DataS"), settingsBefore);
   EXPECT_EQ(Stored("DataC"), progressBefore);
+  // The next save replaces them with the version 1 layout; the records as found are kept aside.
+  EXPECT_EQ(Stored("DataS.unread"), settingsBefore);
+  EXPECT_EQ(Stored("DataC.unread"), progressBefore);
+  EXPECT_EQ(Stored("DataL.unread"), usedBefore);
+}
+
+TEST_F(SaveStoreTest, UnreadableRecordsAreKeptAsideBeforeTheyAreReplaced) {
+  LoadAll();
+  SaveStore::levelStatesEasy[5] = 3;
+  SaveStore::soundVolume = 0.4f;
+  SaveAllAndQuit();
+  const std::string progress = Stored("DataC");
+  const std::string settings = Stored("DataS");
+
+  // A damaged version record: the progress is read as an unknown layout (zeros), and both the version
+  // record and the progress record are kept as they were found.
+  StartProcess();
+  PlayerPrefs::Shared().SetString("DataCV", "bm90IGEgcmVjb3Jk");
+  LoadAll();
+  EXPECT_EQ(SaveStore::levelStatesEasy[5], 0);
+  EXPECT_EQ(Stored("DataCV.unread"), "bm90IGEgcmVjb3Jk");
+  EXPECT_EQ(Stored("DataC.unread"), progress);
+  EXPECT_EQ(StoredText("DataCV"), "{\"SCV\":1}");
+  // Loading again (the editor's start) reads the version written meanwhile, and keeps no second copy.
+  LoadAll();
+  EXPECT_EQ(SaveStore::levelStatesEasy[5], 3);
+  EXPECT_FALSE(PlayerPrefs::Shared().HasKey("DataC.unread.1"));
+
+  // Records written under another pass phrase setting: replaced by the values in memory, kept aside,
+  // and still readable with the phrase they were written under.
+  StartProcess();
+  SaveCipher::UsePassPhraseTable("Other-8c");
+  LoadAll();
+  EXPECT_EQ(SaveStore::soundVolume, 0.95f);
+  EXPECT_EQ(Stored("DataS.unread"), settings);
+  EXPECT_EQ(Stored("DataC.unread"), progress);  // the store on disk: the first run's copy was never flushed
+  SaveCipher::UsePassPhraseTable({});
+  EXPECT_NE(StoredText("DataS.unread").find("\"soundVolume\":0.4,"), std::string::npos);
+  for (const char* key : {"DataS", "DataC", "DataL", "DataSV", "DataCV", "DataLV"}) {
+    EXPECT_TRUE(PlayerPrefs::Shared().HasKey(std::string(key) + ".unread")) << key;
+  }
 }
 
 TEST_F(SaveStoreTest, VersionSavesWriteOnlyWhileTheVersionIsNotOne) {

@@ -90,7 +90,7 @@ TEST_F(InputMasterCallbacks, ReplacingOrClearingTheReceiverDetachesTheOldOne) {
   controls.UI().SetCallbacks(nullptr);
   Press(keyboard, "enter", 0.0f);
   EXPECT_EQ(second.calls.size(), 2u);
-  for (platform::InputAction* a : controls.actions()) {
+  for (platform::InputAction* a : controls.GetEnumerator()) {
     EXPECT_EQ(a->started.size() + a->performed.size() + a->canceled.size(), 0u) << a->name();
   }
 }
@@ -138,6 +138,14 @@ TEST_F(InputMasterCallbacks, DisableTurnsEveryMapOff) {
   controls.UIMainMenu().Enable();
   controls.Disable();
   for (const auto& map : controls.asset().actionMaps()) EXPECT_FALSE(map->enabled()) << map->name();
+}
+
+TEST_F(InputMasterCallbacks, AfterDisposeTheReceiverHearsNothing) {
+  controls.UI().SetCallbacks(&recorder);
+  controls.UI().Enable();
+  controls.Dispose();
+  Press(keyboard, "enter");
+  EXPECT_TRUE(recorder.calls.empty());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -18,6 +17,17 @@ using platform::JsonNode;
 const JsonNode& Description() {
   static const JsonNode root = *JsonNode::Parse(InputMaster::DescriptionJson());
   return root;
+}
+
+// 8-4-4-4-12 lower-case hexadecimal digits.
+bool IsLowerCaseGuid(const std::string& id) {
+  if (id.size() != 36) return false;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = id[i];
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
 }
 
 std::vector<std::string> Strings(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
@@ -66,12 +76,11 @@ TEST(InputMasterDescription, KeepsTheKeyOrderAtEveryLevel) {
 }
 
 TEST(InputMasterDescription, EveryIdIsADistinctLowerCaseGuid) {
-  const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
   std::set<std::string> ids;
   int count = 0;
   const auto check = [&](const JsonNode& node) {
     const std::string id = node["id"].AsText();
-    EXPECT_TRUE(std::regex_match(id, guid)) << id;
+    EXPECT_TRUE(IsLowerCaseGuid(id)) << id;
     ids.insert(id);
     ++count;
   };
@@ -109,7 +118,7 @@ TEST(InputMasterDescription, HasTheSixControlSchemes) {
 TEST(InputMasterDescription, InteractionsAndProcessorsSitWhereTheGameNeedsThem) {
   const InputMaster controls;
   std::vector<std::string> withInteraction;
-  for (const platform::InputAction* a : controls.actions()) {
+  for (const platform::InputAction* a : controls.GetEnumerator()) {
     if (a->interaction()) withInteraction.push_back(a->actionMap().name() + "/" + a->name());
   }
   EXPECT_EQ(withInteraction, Strings({"UIControlsMenu/ControlsGamepadX", "UIInGame/InGameClick", "UI/Click"}));
@@ -144,7 +153,7 @@ TEST(InputMasterConstruction, FindsEveryMapAndActionAndEnablesNone) {
     EXPECT_FALSE(map->enabled());
     EXPECT_EQ(map->actions().size(), InputMaster::ActionNames(m).size()) << map->name();
   }
-  EXPECT_EQ(controls.actions().size(), 52u);
+  EXPECT_EQ(controls.GetEnumerator().size(), 52u);
 }
 
 TEST(InputMasterConstruction, FailsWhenTheDescriptionLacksAMapOrAnAction) {

@@ -26,7 +26,7 @@ class InputsManagerMaps : public InputsManagerTest {
 
 TEST_F(InputsManagerMaps, CreationLeavesOnlyUIOnAndListensToTheEightUsedMaps) {
   EXPECT_EQ(EnabledMaps(), MapSet{"UI"});
-  for (const platform::InputAction* action : manager.controls->actions()) {
+  for (const platform::InputAction* action : manager.controls->GetEnumerator()) {
     bool used = false;
     for (const char* name : kMaps) used = used || action->actionMap().name() == name;
     const std::size_t listeners = action->started.size() + action->performed.size() + action->canceled.size();

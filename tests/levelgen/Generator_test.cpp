@@ -31,8 +31,10 @@ TEST(Generator, RandomCoversKeepTheSolutionRules) {
 TEST(Generator, MakesUniqueLevelsWithinEveryPackProfile) {
   for (const PackProfile& profile : kPackProfiles) {
     SCOPED_TRACE("pack " + std::to_string(profile.pack));
+    // Most candidates on the small boards have no unique covering or are too easy, so try until a few
+    // are made.
     int made = 0;
-    for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    for (std::uint64_t seed = 0; seed < 2000 && made < 5; ++seed) {
       const std::optional<GeneratedLevel> level = Generator::Make(profile, seed);
       if (!level) continue;
       ++made;
@@ -46,11 +48,13 @@ TEST(Generator, MakesUniqueLevelsWithinEveryPackProfile) {
       EXPECT_EQ(proof.count, 1);
       ASSERT_EQ(proof.solutions.size(), 1u);
       EXPECT_EQ(proof.solutions[0].paths, solution.paths);
-      // The difficulty is that of the level as written, so `check` measures the same number.
-      EXPECT_EQ(proof.steps, level->difficulty);
+      // The difficulty is that of the level as written, so `check` measures the same number; a level the
+      // obvious moves alone solve is never made.
+      EXPECT_EQ(proof.Difficulty(), level->difficulty);
       EXPECT_EQ(proof.nodes, level->nodes);
+      EXPECT_GT(level->difficulty, 0u);
     }
-    EXPECT_GE(made, 3);
+    EXPECT_EQ(made, 5);
   }
 }
 

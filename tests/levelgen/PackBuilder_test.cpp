@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
+#include <thread>
 
 #include "tools/levelgen/Symmetry.h"
+#include "tools/levelgen/TextFile.h"
 
 namespace tonepath::levelgen {
 namespace {
@@ -37,6 +41,19 @@ TEST(PackBuilder, APackRisesInDifficultyAndHoldsNoRepeats) {
   EXPECT_EQ(pack.candidates - pack.rejected - pack.repeats, pack.levels.size() * PackBuilder::kPoolFactor);
   // The pool is sampled from its easiest to its hardest level.
   EXPECT_LT(pack.levels.front().difficulty, pack.levels.back().difficulty);
+}
+
+// The shipped packs are what `levelgen generate` makes from its default seed, byte for byte: nobody
+// edited them by hand, and a change to the generator cannot land without the packs it makes.
+TEST(PackBuilder, TheShippedPacksAreTheDefaultSeedsOutput) {
+  const std::filesystem::path shipped = std::filesystem::path(TONEPATH_SOURCE_DIR) / "data" / "levels";
+  const int threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+  for (const PackProfile& profile : kPackProfiles) {
+    SCOPED_TRACE("pack " + std::to_string(profile.pack));
+    const std::optional<std::string> text = ReadTextFile(shipped / std::to_string(profile.pack));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(*text == PackBuilder::Text(PackBuilder::Build(profile, PackBuilder::kDefaultSeed, threads)));
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/LevelText.h"
-#include "tools/levelgen/Generator.h"
+#include "tests/levelgen/Picture.h"
 #include "tools/levelgen/LevelCodec.h"
 #include "tools/levelgen/Solver.h"
 #include "tools/levelgen/Symmetry.h"
@@ -58,17 +58,19 @@ TEST_F(BrokenPack, AnUnreadableRow) {
 }
 
 TEST_F(BrokenPack, ALevelTheDotsDoNotPinDown) {
-  // A random covering of the board that the solver shows to have another covering.
-  Rng rng(5);
-  for (;;) {
-    const std::optional<Solution> cover = Generator::RandomCover(5, 5, rng);
-    if (!cover || cover->paths.size() < 4 || cover->paths.size() > 6) continue;
-    if (Solver::Count(PuzzleOf(*cover), 2).count != 2) continue;
-    rows_.back() = LevelCodec::Write(*cover);
-    break;
-  }
+  // Every rule of the solution holds, but c and d can share the cells around D in other ways.
+  rows_.back() = LevelCodec::Write(FromPicture({"ddddd", "dCccd", "ddDcD", "ACccB", "aABbb"}));
   const std::vector<std::string> problems = Problems();
   EXPECT_NE(std::find(problems.begin(), problems.end(), "pack 0 row 59: the dots allow more than one covering"), problems.end());
+}
+
+TEST_F(BrokenPack, ALevelWhoseDotsAllowNoCovering) {
+  // Five rows with the right-hand dots of the bottom two swapped: those two pairs would have to cross.
+  Solution crossing = FromPicture({"EeeeE", "DdddD", "CcccC", "BbbbB", "AaaaA"});
+  std::swap(crossing.paths[0].back(), crossing.paths[1].back());
+  rows_[20] = LevelCodec::Write(crossing);
+  const std::vector<std::string> problems = Problems();
+  EXPECT_NE(std::find(problems.begin(), problems.end(), "pack 0 row 20: the dots allow no covering"), problems.end());
 }
 
 TEST_F(BrokenPack, TheSameLevelTurned) {

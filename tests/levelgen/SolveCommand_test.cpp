@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 namespace tonepath::levelgen {
@@ -13,6 +13,21 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// "ROW COUNT MS" with single spaces, the milliseconds with three decimals; the time itself varies.
+void ExpectLine(const std::string& line, const std::string& rowAndCount) {
+  ASSERT_EQ(line.rfind(rowAndCount + " ", 0), 0u) << line;
+  const std::string ms = line.substr(rowAndCount.size() + 1);
+  const std::size_t point = ms.find('.');
+  ASSERT_NE(point, std::string::npos) << line;
+  EXPECT_GT(point, 0u) << line;
+  EXPECT_EQ(ms.size() - point, 4u) << line;
+  for (std::size_t i = 0; i < ms.size(); ++i) {
+    if (i != point) {
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ms[i])) != 0) << line;
+    }
+  }
 }
 
 TEST(SolveCommand, PrintsRowCountAndTimeForEveryLevel) {
@@ -33,10 +48,9 @@ TEST(SolveCommand, PrintsRowCountAndTimeForEveryLevel) {
   EXPECT_FALSE(SolveCommand::Run(file, out, errors));
   const std::vector<std::string> lines = Lines(out.str());
   ASSERT_EQ(lines.size(), 5u);
-  const std::string ms = " [0-9]+\\.[0-9]{3}";
-  EXPECT_TRUE(std::regex_match(lines[0], std::regex("0 1" + ms))) << lines[0];
-  EXPECT_TRUE(std::regex_match(lines[1], std::regex("1 2\\+" + ms))) << lines[1];
-  EXPECT_TRUE(std::regex_match(lines[2], std::regex("2 0" + ms))) << lines[2];
+  ExpectLine(lines[0], "0 1");
+  ExpectLine(lines[1], "1 2+");
+  ExpectLine(lines[2], "2 0");
   EXPECT_EQ(lines[3], "3 invalid");
   EXPECT_EQ(lines[4], "4 invalid");
   EXPECT_EQ(errors.str(), "row 3: not a valid level text\nrow 4: two dots on one cell\n");

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/levelgen/Picture.h"
 #include "tools/levelgen/Generator.h"
+#include "tools/levelgen/LevelRules.h"
 #include "tools/levelgen/Rng.h"
 
 namespace tonepath::levelgen {
@@ -218,12 +220,46 @@ TEST(Solver, GivesUpWhenTheBudgetRunsOut) {
   EXPECT_TRUE(Solver::Count(Puzzle{12, {{0, 1}}}, 2).complete);
 }
 
-TEST(Solver, ForcedLevelsNeedOnePosition) {
+TEST(Solver, FindsTheOtherCoveringsOfADrawnLevel) {
+  // A level that keeps every rule of a shipped level but whose dots do not pin it down: c and d can
+  // share the cells around D in other ways.
+  const Solution drawn = FromPicture({"ddddd", "dCccd", "ddDcD", "ACccB", "aABbb"});
+  ASSERT_EQ(LevelRules::Problems(drawn), std::vector<std::string>{});
+  const Puzzle puzzle = PuzzleOf(drawn);
+  const SolveResult all = Solver::Count(puzzle, 100);
+  EXPECT_EQ(all.count, BruteForce(puzzle).Count());
+  EXPECT_EQ(all.count, 8);
+  ExpectSolutionsCover(puzzle, all);
+  std::vector<std::vector<std::vector<int>>> found;
+  for (const Solution& solution : all.solutions) found.push_back(solution.paths);
+  EXPECT_NE(std::find(found.begin(), found.end(), drawn.paths), found.end());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(std::unique(found.begin(), found.end()), found.end());
+  EXPECT_EQ(Solver::Count(puzzle, 2).count, 2);
+}
+
+TEST(Solver, DifficultyCountsWhatTheObviousMovesLeave) {
+  // Five rows: every end has a single way on from the start, so nothing is left.
   const SolveResult rows = Solver::Count(KnownCases()[3].puzzle);
   EXPECT_EQ(rows.count, 1);
   EXPECT_EQ(rows.nodes, 1u);
   // Three cells filled between the dots of each row, and five joins.
   EXPECT_EQ(rows.steps, 15u + 5u);
+  EXPECT_EQ(rows.Difficulty(), 0u);
+
+  // No end has a single way on at the start; the bottom right corner has only two ways in, so c runs
+  // through it, and from there every move is obvious.
+  const SolveResult forced = Solver::Count(PuzzleOf(FromPicture({"DdddB", "aaaDb", "aCabb", "acABC", "Acccc"})));
+  EXPECT_EQ(forced.count, 1);
+  EXPECT_EQ(forced.nodes, 1u);
+  EXPECT_EQ(forced.Difficulty(), 1u);
+
+  // This one needs guesses, and the branches thrown away count in full: more than the 20 steps that
+  // draw the whole solution.
+  const SolveResult guessed = Solver::Count(PuzzleOf(FromPicture({"aADdd", "abbBd", "abCDd", "aBccC", "aaaaA"})));
+  EXPECT_EQ(guessed.count, 1);
+  EXPECT_GT(guessed.nodes, 1u);
+  EXPECT_GT(guessed.Difficulty(), 20u);
 }
 
 }  // namespace

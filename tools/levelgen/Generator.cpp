@@ -224,6 +224,21 @@ bool CutWhereAmbiguous(Solution& solution, const Solution& other, Rng& rng) {
   return false;
 }
 
+// A path of three cells, or a straight one, is drawn at a glance.
+bool IsDull(const Path& path) {
+  if (path.size() <= static_cast<std::size_t>(LevelRules::kMinPathCells)) return true;
+  const int step = path[1] - path[0];
+  for (std::size_t i = 2; i < path.size(); ++i) {
+    if (path[i] - path[i - 1] != step) return false;
+  }
+  return true;
+}
+
+bool TooDull(const Solution& solution) {
+  const auto dull = std::count_if(solution.paths.begin(), solution.paths.end(), [](const Path& p) { return IsDull(p); });
+  return dull > static_cast<std::ptrdiff_t>(solution.paths.size()) / Generator::kPairsPerDullPath;
+}
+
 // Writes the paths in reading order of their first dot, each from its lower-numbered dot, so a level's
 // text and colours do not depend on the order the walks happened to be made in.
 void PutInReadingOrder(Solution& solution) {
@@ -285,12 +300,17 @@ std::optional<GeneratedLevel> Generator::Make(const PackProfile& profile, std::u
                                     [&](const Solution& s) { return OwnerGrid(s) != mine; });
     if (other == proof.solutions.end() || !CutWhereAmbiguous(solution, *other, rng)) return std::nullopt;
   }
-  // Cutting may have left more pairs than drawn: join neighbouring paths again while the covering stays
-  // unique, which gives fewer and longer paths.
-  while (static_cast<int>(solution.paths.size()) > target) {
+  // Cutting may have left more pairs than drawn, and dull paths: join neighbouring paths again while the
+  // covering stays unique, which gives fewer and longer paths. Once the drawn count is reached, only joins
+  // that take up a dull path are tried, and only while there are too many of those.
+  for (;;) {
+    const int pairs = static_cast<int>(solution.paths.size());
+    const bool overTarget = pairs > target;
+    if (!overTarget && (pairs <= profile.minPairs || !TooDull(solution))) break;
     std::vector<std::pair<std::size_t, std::size_t>> options;
     for (std::size_t p = 0; p < solution.paths.size(); ++p) {
       for (std::size_t q = p + 1; q < solution.paths.size(); ++q) {
+        if (!overTarget && !IsDull(solution.paths[p]) && !IsDull(solution.paths[q])) continue;
         if (Joined(solution.paths[p], solution.paths[q], profile.size, rng)) options.emplace_back(p, q);
       }
     }
@@ -312,10 +332,10 @@ std::optional<GeneratedLevel> Generator::Make(const PackProfile& profile, std::u
     }
     if (!joinedOne) break;
   }
-  const auto shortest = static_cast<std::size_t>(LevelRules::kMinPathCells);
-  const auto tiny = std::count_if(solution.paths.begin(), solution.paths.end(), [&](const Path& p) { return p.size() == shortest; });
-  if (tiny > static_cast<std::ptrdiff_t>(solution.paths.size()) / kPairsPerTinyPath) return std::nullopt;
-  return GeneratedLevel{std::move(solution), proof.steps, proof.nodes};
+  if (TooDull(solution)) return std::nullopt;
+  // A level the obvious moves alone solve asks nothing of the player.
+  if (proof.Difficulty() == 0) return std::nullopt;
+  return GeneratedLevel{std::move(solution), proof.Difficulty(), proof.nodes};
 }
 
 }  // namespace tonepath::levelgen

@@ -4,9 +4,11 @@
 // themselves, short leftovers joined onto neighbours, neighbouring paths joined until the pair count is
 // reached), then asks the solver whether the dots alone allow another covering. While they do, it cuts
 // one of its paths in two where the other covering differs, which pins that place down; then it joins
-// neighbouring paths again as long as the covering stays unique and more pairs are left than it drew.
-// The result is a level whose covering is unique and proven so within the node budget, or nothing. Everything follows
-// from the seed, so a candidate can be made again on any thread.
+// neighbouring paths again as long as the covering stays unique and more pairs are left than it drew, or
+// dull paths (three cells, or straight) that a join can take up. The result is a level whose covering is
+// unique and proven so within the node budget, with few dull paths and a difficulty above 0 (the obvious
+// moves alone do not solve it), or nothing. Everything follows from the seed, so a candidate can be made
+// again on any thread.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace tonepath::levelgen {
 
 struct GeneratedLevel {
   Solution solution;
-  std::uint64_t difficulty = 0;  // the solver's steps to prove the covering unique
+  std::uint64_t difficulty = 0;  // the solver's `Difficulty` of proving the covering unique
   std::uint64_t nodes = 0;       // the search positions of that proof
 };
 
@@ -30,8 +32,9 @@ class Generator {
   static constexpr std::uint64_t kProofBudget = 1000;
   // How many joins of neighbouring paths are tried, each with a proof, before a level keeps its pairs.
   static constexpr int kJoinAttempts = 6;
-  // A level may hold one path of just three cells per this many pairs: such a path is barely a puzzle.
-  static constexpr int kPairsPerTinyPath = 5;
+  // A level may hold one dull path (three cells, or straight) per this many pairs: such a path is barely
+  // a puzzle.
+  static constexpr int kPairsPerDullPath = 5;
 
   static std::optional<GeneratedLevel> Make(const PackProfile& profile, std::uint64_t seed);
 

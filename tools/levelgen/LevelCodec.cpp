@@ -1,5 +1,6 @@
 #include "tools/levelgen/LevelCodec.h"
 
+#include "core/GameData.h"
 #include "core/LevelColorRecord.h"
 #include "core/LevelLineRecord.h"
 #include "core/LevelPointRecord.h"
@@ -32,7 +33,7 @@ std::string LevelCodec::Write(const Solution& solution) {
 }
 
 std::optional<LevelData> LevelCodec::Read(std::string_view text, std::string* error) {
-  if (!LevelText::IsValid(text)) return Fail(error, "not a valid level text");
+  if (!GameData::IsValidLevel(text)) return Fail(error, "not a valid level text");
   const std::optional<platform::JsonNode> level = platform::JsonNode::Parse(text);
   if (!level) return Fail(error, "not a valid level text");
   LevelData data;

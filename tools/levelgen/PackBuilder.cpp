@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "tools/levelgen/LevelCodec.h"
 #include "tools/levelgen/Symmetry.h"
 
 namespace tonepath::levelgen {
@@ -60,6 +61,12 @@ BuiltPack PackBuilder::Build(const PackProfile& profile, std::uint64_t seed, int
   }
   pack.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return pack;
+}
+
+std::string PackBuilder::Text(const BuiltPack& pack) {
+  std::string text;
+  for (const GeneratedLevel& level : pack.levels) text += LevelCodec::Write(level.solution) + "\n";
+  return text;
 }
 
 }  // namespace tonepath::levelgen

@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <string>
 #include <vector>
 
 #include "tools/levelgen/Generator.h"
@@ -20,7 +20,7 @@ struct BuiltPack {
   PackProfile profile;
   std::vector<GeneratedLevel> levels;  // in pack order, easiest first
   std::uint64_t candidates = 0;        // candidates made until the pool was full
-  std::uint64_t rejected = 0;          // candidates with no proven unique covering
+  std::uint64_t rejected = 0;          // candidates `Generator::Make` gave up on
   std::uint64_t repeats = 0;           // unique candidates dropped as a repeat up to symmetry
   double seconds = 0.0;
 };
@@ -28,8 +28,13 @@ struct BuiltPack {
 class PackBuilder {
  public:
   static constexpr int kPoolFactor = 4;
+  // The seed the shipped packs were made from.
+  static constexpr std::uint64_t kDefaultSeed = 20261230;
 
   static BuiltPack Build(const PackProfile& profile, std::uint64_t seed, int threads);
+
+  // The pack file: one level text per row in the writer's compact form, each row ending in a newline.
+  static std::string Text(const BuiltPack& pack);
 };
 
 }  // namespace tonepath::levelgen

@@ -57,12 +57,12 @@ PackCheck PackChecker::CheckPack(const PackProfile& profile, std::string_view pa
     }
     const auto [other, inserted] = seen.emplace(Symmetry::CanonicalKey(puzzle), row);
     if (!inserted) report("the same level as row " + std::to_string(other->second) + " up to symmetry");
-    if (result.steps < previous) {
-      report("difficulty " + std::to_string(result.steps) + " falls below the row before (" + std::to_string(previous) + ")");
+    if (result.Difficulty() < previous) {
+      report("difficulty " + std::to_string(result.Difficulty()) + " falls below the row before (" + std::to_string(previous) + ")");
     }
-    previous = result.steps;
+    previous = result.Difficulty();
     check.pairCounts.push_back(pairs);
-    check.difficulty.push_back(result.steps);
+    check.difficulty.push_back(result.Difficulty());
   }
   return check;
 }

@@ -1,5 +1,5 @@
 // The human-readable summary `generate` and `check` print for a pack: its pair counts and the profile
-// of its difficulty (the solver's steps to prove each level unique) from the first level to the last.
+// of its difficulty (`SolveResult::Difficulty` of each level's proof) from the first level to the last.
 #pragma once
 
 #include <cstdint>

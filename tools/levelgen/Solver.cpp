@@ -61,6 +61,7 @@ class Search {
     for (Cell cell : inner_) Recheck(cell);
     if (Propagate(start)) Visit(start);
     if (result_.nodes == 0) result_.nodes = 1;
+    result_.easySteps = easySteps_;
     return std::move(result_);
   }
 
@@ -136,14 +137,37 @@ class Search {
 
   void ClearQueue() {
     for (Cell cell : queue_) queued_[Index(cell)] = false;
+    for (Cell cell : deferred_) deferredMark_[Index(cell)] = false;
     queue_.clear();
+    deferred_.clear();
   }
 
+  // Ends are looked at before empty cells: an end with a single way on is what a player sees first, and
+  // only the moves it cannot make are left to the rule for empty cells, which is what the difficulty
+  // counts.
   bool Propagate(State& s) {
-    while (!queue_.empty()) {
-      const int cell = queue_.back();
-      queue_.pop_back();
-      queued_[Index(cell)] = false;
+    for (;;) {
+      int cell = 0;
+      if (!queue_.empty()) {
+        cell = queue_.back();
+        queue_.pop_back();
+        queued_[Index(cell)] = false;
+        if (s.owner[Index(cell)] == kEmpty) {
+          if (!deferredMark_[Index(cell)]) {
+            deferredMark_[Index(cell)] = true;
+            deferred_.push_back(static_cast<Cell>(cell));
+          }
+          continue;
+        }
+      } else if (!deferred_.empty()) {
+        cell = deferred_.back();
+        deferred_.pop_back();
+        deferredMark_[Index(cell)] = false;
+        // A cell filled while it waited was looked at again as the end it became.
+        if (s.owner[Index(cell)] != kEmpty) continue;
+      } else {
+        break;
+      }
       if (!ForcedAt(s, cell)) {
         ClearQueue();
         return false;
@@ -162,7 +186,10 @@ class Search {
       if (code == 0) return true;
       std::array<int, 4> ways{};
       const int count = WaysOn(s, PairOf(code), SideOf(code), ways);
-      if (count == 1) Move(s, PairOf(code), SideOf(code), ways[0]);
+      if (count == 1) {
+        Move(s, PairOf(code), SideOf(code), ways[0]);
+        ++easySteps_;
+      }
       return count > 0;
     }
     // An empty cell lies inside a path, so it needs two ways in; with only two, both are used.
@@ -318,9 +345,13 @@ class Search {
       }
     }
     for (int i = 0; i < bestCount; ++i) {
+      const std::uint64_t easyBefore = easySteps_;
+      const int countBefore = result_.count;
       State next = s;
       Move(next, bestPair, bestSide, bestWays[Index(i)]);
       if (Propagate(next)) Visit(next);
+      // Even the obvious moves of a branch that leads nowhere were work the proof could not avoid.
+      if (result_.count == countBefore) easySteps_ = easyBefore;
       if (result_.count >= limit_ || !result_.complete) return;
     }
   }
@@ -345,7 +376,10 @@ class Search {
   std::array<int, 4> steps_{};
   std::vector<Cell> inner_;
   std::vector<Cell> queue_;
+  std::vector<Cell> deferred_;
   std::array<bool, kMaxCells> queued_{};
+  std::array<bool, kMaxCells> deferredMark_{};
+  std::uint64_t easySteps_ = 0;
   std::array<std::int16_t, kMaxCells> region_{};
   SolveResult result_;
 };

@@ -2,14 +2,18 @@
 //
 // `Solver::Count` takes only the dots of a puzzle and counts the sets of paths that join every pair and
 // together cover every cell, stopping as soon as `limit` are found (2 is enough to tell unique from not).
-// It grows every pair from both dots at once: forced moves first (an end with a single way on, an empty
-// cell with only two ways in), then dead ends, regions no pair can fill, pairs cut apart and regions of the
-// wrong checkerboard balance are refused, and only then does it guess, at the end with the fewest ways on.
-// Every guess splits the solutions into disjoint sets, so the count is exact. `nodes` is the number of
-// positions the search had to look at (1 means forced moves alone solved the level); `steps` counts every
-// cell the search filled and every pair it joined on the way, in the branches it threw away too. The level
-// packs use `steps` to prove uniqueness as their difficulty measure: it grows with the board, with longer
-// paths and with every guess the proof needs.
+// It grows every pair from both dots at once: forced moves first (an end with a single way on, then an
+// empty cell with only two ways in), then dead ends, regions no pair can fill, pairs cut apart and regions
+// of the wrong checkerboard balance are refused, and only then does it guess, at the end with the fewest
+// ways on. Every guess splits the solutions into disjoint sets, so the count is exact. `nodes` is the
+// number of positions the search had to look at (1 means forced moves alone solved the level); `steps`
+// counts every cell the search filled and every pair it joined on the way, in the branches it threw away
+// too.
+//
+// `Difficulty` is the level packs' measure: the steps of the proof less the obvious ones, the moves of an
+// end with a single way on that lead to the solution. A player makes those without thinking; every other
+// step stands for a cell only the rule for empty cells gives, a guess, or work spent in a branch that
+// leads nowhere. A level that the obvious moves alone solve has difficulty 0.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +29,10 @@ struct SolveResult {
   bool complete = true;              // false when the node budget ran out first
   std::uint64_t nodes = 0;           // search positions visited
   std::uint64_t steps = 0;           // cells filled and pairs joined, forced or guessed
+  std::uint64_t easySteps = 0;       // steps an end with a single way on made, outside thrown-away branches
   std::vector<Solution> solutions;   // the solutions found
+
+  std::uint64_t Difficulty() const { return steps - easySteps; }
 };
 
 class Solver {

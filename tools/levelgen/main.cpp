@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "tools/levelgen/LevelCodec.h"
 #include "tools/levelgen/PackBuilder.h"
 #include "tools/levelgen/PackChecker.h"
 #include "tools/levelgen/PackReport.h"
@@ -25,8 +24,6 @@
 namespace {
 
 using namespace tonepath::levelgen;
-
-constexpr std::uint64_t kDefaultSeed = 20261230;
 
 int Usage() {
   std::cerr << "usage: levelgen generate [--seed N] [--threads N] [--out DIR]\n"
@@ -61,7 +58,7 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text) {
 }
 
 int Generate(const std::vector<std::string>& args) {
-  std::uint64_t seed = kDefaultSeed;
+  std::uint64_t seed = PackBuilder::kDefaultSeed;
   int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::filesystem::path folder = DefaultFolder();
   for (std::size_t i = 0; i < args.size(); i += 2) {
@@ -83,21 +80,19 @@ int Generate(const std::vector<std::string>& args) {
   std::cout << "seed " << seed << ", " << threads << " threads\n";
   for (const PackProfile& profile : kPackProfiles) {
     const BuiltPack pack = PackBuilder::Build(profile, seed, threads);
-    std::string text;
     std::vector<int> pairCounts;
     std::vector<std::uint64_t> difficulty;
     for (const GeneratedLevel& level : pack.levels) {
-      text += LevelCodec::Write(level.solution) + "\n";
       pairCounts.push_back(static_cast<int>(level.solution.paths.size()));
       difficulty.push_back(level.difficulty);
     }
     const std::filesystem::path file = folder / std::to_string(profile.pack);
-    if (!WriteFile(file, text)) {
+    if (!WriteFile(file, PackBuilder::Text(pack))) {
       std::cerr << "cannot write " << file.string() << "\n";
       return 1;
     }
     std::cout << PackReport::Describe(profile, pairCounts, difficulty) << "  " << pack.candidates << " candidates, "
-              << pack.rejected << " without a proven unique covering, " << pack.repeats << " repeats, "
+              << pack.rejected << " rejected, " << pack.repeats << " repeats, "
               << pack.seconds << " s\n";
   }
   std::cout << "all packs in " << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()

@@ -24,7 +24,7 @@ std::array<Timbre, kColourCount> BuildColourTimbres() {
   t[1].fmRatio = 3.5f, t[1].fmIndex = 1.8f, t[1].fmDecay = 0.35f;
   // 3 harp
   t[2] = Make({{1, 1, 0.7f}, {2, 0.5f, 0.4f}, {3, 0.3f, 0.25f}, {4, 0.15f, 0.15f}, {5, 0.08f, 0.1f}}, 0.9f, 0.003f, 0.1f);
-  // 4 electric piano; its notes overlap in pairs, so it is a little softer
+  // 4 electric piano
   t[3] = Make({{1, 1, 1.0f}, {2, 0.25f, 0.5f}}, 0.75f, 0.004f, 0.15f);
   t[3].fmRatio = 1.0f, t[3].fmIndex = 1.2f, t[3].fmDecay = 0.25f, t[3].tremoloHz = 4.0f, t[3].tremoloDepth = 0.15f;
   // 5 glockenspiel

@@ -39,6 +39,12 @@ float DecayPerSample(float seconds, int rate) {
   return seconds > 0.0f ? std::exp(-1.0f / (seconds * static_cast<float>(rate))) : 1.0f;
 }
 
+// Partials above this only add hiss, and past half the sample rate they would fold back as out-of-tune
+// whistles; they fade out over the last quarter below it.
+float BrightnessCeiling(float rate) { return std::min(16000.0f, 0.45f * rate); }
+
+float CeilingRollOff(float hz, float ceiling) { return std::clamp((ceiling - hz) / (0.25f * ceiling), 0.0f, 1.0f); }
+
 float RaisedCosine(float x) { return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * std::clamp(x, 0.0f, 1.0f)); }
 
 struct Oscillator {
@@ -60,20 +66,42 @@ void RenderNote(const Timbre& timbre, const Note& note, std::span<float> out, in
   const int last = std::min(static_cast<int>(out.size()), first + count);
   const float rate = static_cast<float>(sampleRate);
 
+  const float baseHz = MidiToHz(note.midi);
+  // The highest the note's pitch goes, with its glide and vibrato.
+  const float topHz = baseHz * std::exp2((std::max(0.0f, note.glide) + std::abs(timbre.vibratoSemitones)) / 12.0f);
+  const float ceiling = BrightnessCeiling(rate);
+
   std::vector<Oscillator> oscillators;
-  const float detune = std::pow(2.0f, timbre.detuneCents / 1200.0f);
+  const float spread = std::pow(2.0f, timbre.detuneCents / 2400.0f);
+  float highestHz = 0.0f;
   for (const Partial& p : timbre.partials) {
-    const float level = p.amplitude * (timbre.detuneCents != 0.0f ? 0.5f : 1.0f);
-    oscillators.push_back({0, p.ratio, level, DecayPerSample(p.decaySeconds, sampleRate), 0});
-    // The copy starts a quarter cycle on so the two voices do not cancel at the attack.
-    if (timbre.detuneCents != 0.0f) oscillators.push_back({1u << 30, p.ratio * detune, level, oscillators.back().decay, 0});
+    const float hz = topHz * p.ratio * spread;
+    const float level = p.amplitude * CeilingRollOff(hz, ceiling);
+    if (level <= 0.0f) continue;
+    highestHz = std::max(highestHz, hz);
+    const float decay = DecayPerSample(p.decaySeconds, sampleRate);
+    if (timbre.detuneCents == 0.0f) {
+      oscillators.push_back({0, p.ratio, level, decay, 0});
+    } else {
+      // A centre voice and two quieter ones half the detune either side, starting apart: their beating
+      // widens the note without ever cancelling it, as two voices alone would once per beat.
+      oscillators.push_back({0, p.ratio, 0.7f * level, decay, 0});
+      oscillators.push_back({1u << 30, p.ratio / spread, 0.15f * level, decay, 0});
+      oscillators.push_back({3u << 30, p.ratio * spread, 0.15f * level, decay, 0});
+    }
   }
-  Oscillator modulator{0, timbre.fmRatio, timbre.fmIndex, DecayPerSample(timbre.fmDecay, sampleRate), 0};
+  // Modulation spreads each partial into sidebands out to about (index + 1) modulator frequencies either
+  // side; on high notes the depth is held down so they stay below the ceiling too.
+  float fmIndex = timbre.fmIndex;
+  if (timbre.fmRatio > 0.0f) {
+    const float modulatorHz = topHz * timbre.fmRatio;
+    fmIndex = std::clamp((ceiling - highestHz) / modulatorHz - 1.0f, 0.0f, timbre.fmIndex);
+  }
+  Oscillator modulator{0, timbre.fmRatio, fmIndex, DecayPerSample(timbre.fmDecay, sampleRate), 0};
   const float bodyDecay = DecayPerSample(timbre.bodyDecay, sampleRate);
   const float noiseDecay = DecayPerSample(timbre.noiseDecay, sampleRate);
   const float attackSamples = std::max(1.0f, timbre.attack * rate);
   const float releaseSamples = std::max(1.0f, std::min(timbre.release * rate, static_cast<float>(count) * 0.5f));
-  const float baseHz = MidiToHz(note.midi);
 
   float body = 1.0f;
   float noiseLevel = timbre.noise;

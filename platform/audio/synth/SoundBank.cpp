@@ -16,6 +16,10 @@ namespace {
 constexpr float kEffectPeak = 0.5f;
 constexpr float kSongPeak = 0.45f;
 constexpr float kNoteSeconds = 0.8f;
+constexpr float kNotePeak = 0.5f;
+// The opening of a note that sounds before the next cell of a path fades it, and its loudness (RMS).
+constexpr float kNoteHeardSeconds = 0.3f;
+constexpr float kNoteLoudness = 0.16f;
 
 // Where each colour starts on the pentatonic ladder (rung 5 is C4, rung 10 is C5).
 constexpr std::array<int, kColourCount> kColourFirstRung = {7, 12, 5, 6, 15, 10, 3, 10, 8, 13, 7, 9, 4, 12, 5, 6};
@@ -44,20 +48,25 @@ void Chord(Score& s, const Timbre& timbre, std::initializer_list<float> pitches,
   for (float midi : pitches) s.Add(timbre, Note{start, ring, midi, velocity, 0.0f});
 }
 
-// The eight notes of one colour. One scale for the whole colour keeps its notes even with each other; the
-// timbre's trim sets it against the other colours.
+// The eight notes of one colour, all scaled alike so they stay even with each other. Every colour is set
+// to the same loudness over the part of a note heard while a path is drawn, within the peak limit, so a
+// slow-rising choir is not buried under a struck bell.
 std::vector<AudioClipPtr> RenderColour(int colour, int sampleRate) {
   const Timbre& timbre = Colour(colour);
+  const auto heard = static_cast<std::size_t>(kNoteHeardSeconds * static_cast<float>(sampleRate));
   std::vector<std::vector<float>> rendered;
   float loudest = 0.0f;
+  double energy = 0.0;
   for (int i = 0; i < SoundBank::kNotesPerColour; ++i) {
     std::vector<float> samples(static_cast<std::size_t>(kNoteSeconds * static_cast<float>(sampleRate)), 0.0f);
     RenderNote(timbre, Note{0.0f, kNoteSeconds, static_cast<float>(SoundBank::NotePitch(colour, i)), 1.0f, 0.0f}, samples,
                sampleRate);
     for (float s : samples) loudest = std::max(loudest, std::abs(s));
+    for (std::size_t j = 0; j < heard; ++j) energy += static_cast<double>(samples[j]) * static_cast<double>(samples[j]);
     rendered.push_back(std::move(samples));
   }
-  const float scale = loudest > 0.0f ? 0.5f * std::min(1.0f, timbre.gain) / loudest : 0.0f;
+  const auto rms = static_cast<float>(std::sqrt(energy / static_cast<double>(heard * rendered.size())));
+  const float scale = loudest > 0.0f ? std::min(kNoteLoudness / rms, kNotePeak / loudest) : 0.0f;
   std::vector<AudioClipPtr> clips;
   for (int i = 0; i < SoundBank::kNotesPerColour; ++i) {
     auto& samples = rendered[static_cast<std::size_t>(i)];

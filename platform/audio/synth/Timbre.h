@@ -1,6 +1,6 @@
 #pragma once
 // How one instrument sounds: a set of sine partials, each with its own decay, optionally frequency
-// modulated, with breath or strike noise, vibrato, tremolo and a detuned second voice for width. The note
+// modulated, with breath or strike noise, vibrato, tremolo and detuned side voices for width. The note
 // renderer turns a timbre plus a pitch and a length into samples. Amplitude envelopes are raised-cosine
 // ramps at both ends, so no note starts or stops with a click.
 
@@ -30,7 +30,7 @@ struct Timbre {
   float vibratoSemitones = 0.0f;
   float tremoloHz = 0.0f;
   float tremoloDepth = 0.0f;   // 0..1
-  float detuneCents = 0.0f;    // a second, detuned copy of every partial; 0 = none
+  float detuneCents = 0.0f;    // cents between two detuned side copies of every partial; 0 = none
 };
 
 }  // namespace platform::synth

@@ -38,13 +38,15 @@ void UnregisterCanvas(Canvas* canvas) {
 
 const std::vector<Canvas*>& RegisteredCanvases() { return Canvases(); }
 
-std::vector<UiDrawItem> CollectUiDrawItems() {
+std::vector<UiDrawItem> CollectUiDrawItems(UiLayer layer) {
   std::vector<Canvas*> canvases = Canvases();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiDrawItem> items;
   for (const Canvas* canvas : canvases) {
     if (!canvas->enabled() || !canvas->gameObject().activeInHierarchy()) continue;
+    if (layer == UiLayer::backdrop && canvas->sortingOrder >= 0) continue;
+    if (layer == UiLayer::overSprites && canvas->sortingOrder < 0) continue;
     Collect(canvas->gameObject(), items);
   }
   return items;

@@ -24,6 +24,10 @@ void RegisterCanvas(Canvas* canvas);
 void UnregisterCanvas(Canvas* canvas);
 const std::vector<Canvas*>& RegisteredCanvases();
 
-std::vector<UiDrawItem> CollectUiDrawItems();
+// A canvas with a negative sorting order is a backdrop: the backends draw it behind the world's sprites
+// (the board stands on the menus' background); the others are drawn over them.
+enum class UiLayer { all, backdrop, overSprites };
+
+std::vector<UiDrawItem> CollectUiDrawItems(UiLayer layer = UiLayer::all);
 
 }  // namespace platform

@@ -1,0 +1,167 @@
+// GUI hub: the main, difficulty and levels menus.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "board/LinkDot.h"
+#include "core/GameData.h"
+#include "core/GlobalState.h"
+#include "core/SaveStore.h"
+#include "core/TextTable.h"
+#include "input/InputsManager.h"
+#include "menus/GUIManager.h"
+#include "menus/LevelsMenuManager.h"
+#include "menus/ScreenFader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Text.h"
+
+namespace tonepath {
+namespace {
+
+void Show(platform::GameObject* o, bool shown) {
+  if (o != nullptr) o->SetActive(shown);
+}
+void ShowTextObject(platform::Text* t, bool shown) {
+  if (t != nullptr) t->gameObject().SetActive(shown);
+}
+void PlaySound(SoundId id) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
+}
+
+}  // namespace
+
+const char* GUIManager::PackNameKey(int difficulty) {
+  switch (difficulty) {
+    case 0: return "menu_button_beginner";
+    case 1: return "menu_button_easy";
+    case 2: return "menu_button_normal";
+    case 3: return "menu_button_advanced";
+    case 4: return "menu_button_expert";
+    case 5: return "menu_button_master";
+    case 9: return "menu_button_custom";
+    default: return "";
+  }
+}
+
+void GUIManager::MainMenuPrepare() {
+  Show(mainHeaderTopHUD, true);
+  Show(levelsHeaderTopHUD, false);
+  Show(settingsHeaderTopHUD, false);
+  Show(inGameTopHUD, false);
+  Show(exitHeaderTopHUD, false);
+}
+
+void GUIManager::MainMenuBottomAnimSlideInFinished() {
+  if (screenFader != nullptr) ScreenFader::SetInteractive(screenFader->menuMainCanvasGrp, true);
+  if (inputsManager != nullptr) inputsManager->EnableActionMap(MenuState::mainMenu);
+}
+
+void GUIManager::ShowMainMenu(bool clickSound, bool withMusic) {
+  if (clickSound) PlaySound(SoundId::UIClick);
+  if (withMusic) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+      audio->PrepareMusic(10);
+      audio->StartMusic();
+    }
+  }
+  if (screenFader != nullptr) screenFader->ShowMainMenu();
+}
+
+void GUIManager::BackToMainMenu() {
+  PlaySound(SoundId::UIClick);
+  if (screenFader != nullptr) screenFader->ShowMainMenu();
+}
+
+void GUIManager::ShowDifficultyMenu(bool clickSound) {
+  if (clickSound) PlaySound(SoundId::UIClick);
+  if (screenFader != nullptr) screenFader->MainMenuDifficultyMenuClicked();
+}
+
+void GUIManager::BackToDifficultyMenu() {
+  PlaySound(SoundId::UIClick);
+  if (screenFader != nullptr) screenFader->MainMenuDifficultyMenuClicked();
+}
+
+void GUIManager::DifficultyMenuPrepare() {
+  Show(mainHeaderTopHUD, true);
+  Show(levelsHeaderTopHUD, false);
+  const GameData& data = GameData::Instance();
+  struct Pack {
+    int difficulty;
+    const std::vector<std::int32_t>& stars;
+    Text* status;
+  };
+  const std::array<Pack, 7> packs{{
+      {0, SaveStore::levelStatesBeginner, text_menu_beginner_levels_status},
+      {1, SaveStore::levelStatesEasy, text_menu_easy_levels_status},
+      {2, SaveStore::levelStatesNormal, text_menu_normal_levels_status},
+      {3, SaveStore::levelStatesAdvanced, text_menu_advanced_levels_status},
+      {4, SaveStore::levelStatesExpert, text_menu_expert_levels_status},
+      {5, SaveStore::levelStatesMaster, text_menu_master_levels_status},
+      {9, SaveStore::levelStatesCustom, text_menu_custom_levels_status},
+  }};
+  for (const Pack& pack : packs) {
+    const int total = data.totalLevel[static_cast<size_t>(pack.difficulty)];
+    int solved = 0;
+    for (size_t i = 0; i < pack.stars.size(); ++i) {
+      if (pack.stars[i] >= 1 && static_cast<int>(i) < total) ++solved;
+    }
+    if (pack.status != nullptr) pack.status->text = std::to_string(solved) + "/" + std::to_string(total);
+  }
+}
+
+void GUIManager::ShowLevelsMenu(int difficulty) {
+  PlaySound(SoundId::UIClick);
+  GameData::Instance().difficulty = difficulty;
+  FillLevelsTitle(difficulty);
+  if (screenFader != nullptr) screenFader->MainMenuLevelsMenuClicked();
+}
+
+void GUIManager::BackToLevelsMenu(bool /*playSound*/) {
+  PlaySound(SoundId::UIClick);
+  FillLevelsTitle(GameData::Instance().difficulty);
+  if (screenFader != nullptr) screenFader->MainMenuLevelsMenuClicked();
+}
+
+void GUIManager::FillLevelsTitle(int difficulty) {
+  const std::string key = PackNameKey(difficulty);
+  if (key.empty() || text_menu_title_levels == nullptr) return;
+  text_menu_title_levels->text = TextTable::GetText(key) + " " + TextTable::GetText("menu_title_levels");
+}
+
+void GUIManager::LevelsMenuPrepare(bool withMusic) {
+  if (withMusic) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+      audio->PrepareMusic(10);
+      audio->StartMusic();
+    }
+  }
+  ShowTextObject(text_gui_levels_difficulty_title, false);
+  Show(inGameTopHUD, false);
+  Show(levelsHeaderTopHUD, true);
+  Show(mainHeaderTopHUD, false);
+  if (levelsMenuManager != nullptr) {
+    if (LinkDot* board = levelsMenuManager->linkDot) {
+      board->ClearData();
+      Show(board->inGameContainer, false);
+      Show(board->container, false);
+    }
+    levelsMenuManager->InitLevelButtons();
+  }
+}
+
+void GUIManager::StartGameButton(bool playSound) {
+  if (playSound) PlaySound(SoundId::UIClick);
+  if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(0.5f);
+  GlobalState::gameRunning = false;
+  GlobalState::gamePaused = false;
+  GlobalState::gameFinished = false;
+  if (screenFader != nullptr) screenFader->MainMenuLevelNumClicked();
+}
+
+void GUIManager::ShowQuestsMenu() { PlaySound(SoundId::UIClick); }
+
+void GUIManager::ChangeBG(int /*background*/) { PlaySound(SoundId::UIClick); }
+
+}  // namespace tonepath

@@ -1,0 +1,127 @@
+// GUI hub: the hint prompt with its rewarded advert, and the flow after an interstitial.
+#include "audio/AudioManager.h"
+#include "board/UseHelp.h"
+#include "core/GlobalState.h"
+#include "menus/GUIManager.h"
+#include "menus/ScreenFader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "menus/MenuServices.h"
+
+namespace tonepath {
+namespace {
+
+void PlaySound(SoundId id) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
+}
+
+}  // namespace
+
+void GUIManager::ResetHintButtons() {
+  if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(false);
+  if (inGameHintButton != nullptr) inGameHintButton->interactable = true;
+  if (inGameHintConfirmButton != nullptr) inGameHintConfirmButton->interactable = false;
+}
+
+void GUIManager::WatchAdButton(bool /*playSound*/) {
+  if (!GlobalState::adsEnabled) return;
+  PlaySound(SoundId::UIClick);
+  if (screenFader != nullptr) screenFader->InGameBotMenuWatchAdClicked();
+}
+
+void GUIManager::WatchAdButtonConfirmed(bool /*playSound*/) {
+  PlaySound(SoundId::UIClick);
+  if (screenFader != nullptr) screenFader->InGameBotMenuWatchAdShowConfirmed();
+  UseHintOrShowAd(false);
+}
+
+void GUIManager::WatchAdButtonCanceled(bool /*playSound*/) {
+  PlaySound(SoundId::UIClick);
+  if (screenFader != nullptr) screenFader->InGameBotMenuWatchAdShowCanceled();
+}
+
+void GUIManager::WatchAdButtonPrepare() {
+  const bool ready = adMobManager != nullptr && adMobManager->RewardedAdIsReadyToView();
+  if (!ready && GlobalState::rewardedRequestAllowed) {
+    if (inGameHintConfirmButton != nullptr) {
+      inGameHintConfirmButton->interactable = false;
+      inGameHintConfirmButton->gameObject().SetActive(false);
+    }
+    if (text_gui_ingame_watch_ad != nullptr) text_gui_ingame_watch_ad->text = loadingAdText;
+    if (adMobManager != nullptr) adMobManager->RequestAndLoadRewardedAd();
+    GlobalState::rewardedRequestAllowed = false;
+    GlobalState::rewardEarned = false;
+  } else if (ready) {
+    RewardedAdLoaded();
+  }
+}
+
+void GUIManager::RewardedAdLoaded() {
+  if (inGameHintConfirmButton != nullptr) {
+    inGameHintConfirmButton->interactable = true;
+    inGameHintConfirmButton->gameObject().SetActive(true);
+  }
+  if (text_gui_ingame_watch_ad != nullptr) text_gui_ingame_watch_ad->text = watchAdText;
+}
+
+namespace {
+void RefuseAdvert(platform::Button* confirm, platform::Text* status, const std::string& message) {
+  if (confirm != nullptr) {
+    confirm->interactable = false;
+    confirm->gameObject().SetActive(false);
+  }
+  if (status != nullptr) status->text = message;
+}
+}  // namespace
+
+void GUIManager::RewardedAdFailedToLoad() {
+  RefuseAdvert(inGameHintConfirmButton, text_gui_ingame_watch_ad, adLoadFailedText);
+}
+
+void GUIManager::RewardedAdFailedToShow() {
+  RefuseAdvert(inGameHintConfirmButton, text_gui_ingame_watch_ad, adShowFailedText);
+}
+
+void GUIManager::RewardedAdClosed() {
+  if (GlobalState::rewardEarned) {
+    if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(true);
+    if (inGameHintButton != nullptr) inGameHintButton->interactable = false;
+    return;
+  }
+  RefuseAdvert(inGameHintConfirmButton, text_gui_ingame_watch_ad, adSkippedText);
+}
+
+void GUIManager::RewardedAdRewarded() {
+  if (GlobalState::menuState != MenuState::inGameMenu) return;
+  if (useHelp != nullptr) useHelp->UseHelpNow();
+  ResetBottomMenu();
+  if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(true);
+  if (inGameHintButton != nullptr) inGameHintButton->interactable = false;
+  PlaySound(SoundId::inGameUsedHelp);
+}
+
+void GUIManager::InterstitialAdClosed() {
+  if (screenFader == nullptr) return;
+  switch (GlobalState::afterInterstitial) {
+    case AfterInterstitial::RestartGame: screenFader->ShowInGameMenuRestartGame(); break;
+    case AfterInterstitial::NextGame: screenFader->ShowInGameMenuNextLevel(); break;
+    case AfterInterstitial::QuitGameToLevelsMenu: screenFader->QuitGameToLevelsMenu(); break;
+    case AfterInterstitial::ExitGame: break;
+  }
+}
+
+void GUIManager::UseHintOrShowAd(bool keepHintButton) {
+  if (adMobManager != nullptr && adMobManager->RewardedAdIsReadyToView()) {
+    adMobManager->ShowRewardedAd();
+    return;
+  }
+  if (useHelp != nullptr) useHelp->UseHelpNow();
+  if (!keepHintButton) {
+    if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(true);
+    if (inGameHintButton != nullptr) inGameHintButton->interactable = false;
+  }
+  PlaySound(SoundId::inGameUsedHelp);
+}
+
+}  // namespace tonepath

@@ -1,0 +1,247 @@
+#include "platform/sdl/SdlUiDrawing.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Screen.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/GlyphSprites.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiDrawList.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr std::size_t kMaxCachedTexts = 600;
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct FontDeleter {
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Renders one glyph white into a square sprite, centred; the glyph keeps its own coverage as alpha.
+SpritePtr RenderGlyph(const std::string& utf8, int pixelSize, bool bold) {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
+  FontPtr font(TTF_OpenFont(bold ? kFontBold : kFontRegular, std::max(1, pixelSize * 4 / 5)));
+  if (!font) return nullptr;
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font.get(), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  if (rendered == nullptr) return nullptr;
+  SDL_Surface* glyph = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (glyph == nullptr) return nullptr;
+  // The font's line box holds ascender and descender space: centre the inked part, not the box.
+  int top = glyph->h, bottom = -1, left = glyph->w, right = -1;
+  const auto alphaAt = [glyph](int x, int y) {
+    return static_cast<const Uint8*>(glyph->pixels)[y * glyph->pitch + x * 4 + 3];
+  };
+  for (int y = 0; y < glyph->h; ++y) {
+    for (int x = 0; x < glyph->w; ++x) {
+      if (alphaAt(x, y) == 0) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  const int size = pixelSize;
+  std::vector<Color32> pixels(static_cast<size_t>(size * size), Color32{255, 255, 255, 0});
+  if (bottom >= 0) {
+    const int offsetX = (size - (right - left + 1)) / 2 - left;
+    const int offsetY = (size - (bottom - top + 1)) / 2 - top;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const int tx = x + offsetX;
+        const int ty = y + offsetY;
+        if (tx < 0 || ty < 0 || tx >= size || ty >= size) continue;
+        pixels[static_cast<size_t>(ty * size + tx)].a = alphaAt(x, y);
+      }
+    }
+  }
+  SDL_FreeSurface(glyph);
+  return std::make_shared<const Sprite>("glyph " + utf8, size, size, std::move(pixels));
+}
+
+}  // namespace
+
+struct SdlUiDrawing::Impl {
+  SDL_Renderer* renderer = nullptr;
+  bool ttfStarted = false;
+  std::map<std::pair<bool, int>, FontPtr> fonts;  // (bold, pixel size)
+  // Sprites are kept alive by the cache so a freed sprite's address is never taken for another.
+  std::unordered_map<const Sprite*, std::pair<SpritePtr, TexturePtr>> sprites;
+  struct CachedText {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    long lastUse = 0;
+  };
+  std::map<std::tuple<std::string, int, bool, bool, int>, CachedText> texts;  // text, size, bold, wrap, width
+  long frame = 0;
+
+  TTF_Font* Font(bool bold, int size) {
+    auto& slot = fonts[{bold, size}];
+    if (!slot) slot.reset(TTF_OpenFont(bold ? kFontBold : kFontRegular, size));
+    return slot.get();
+  }
+
+  SDL_Texture* SpriteTexture(const SpritePtr& sprite) {
+    auto it = sprites.find(sprite.get());
+    if (it != sprites.end()) return it->second.second.get();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, sprite->width(), sprite->height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return nullptr;
+    const auto& pixels = sprite->pixels();
+    for (int y = 0; y < sprite->height(); ++y) {
+      auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < sprite->width(); ++x) {
+        const Color32 c = pixels[static_cast<std::size_t>(y * sprite->width() + x)];
+        row[x * 4 + 0] = c.r;
+        row[x * 4 + 1] = c.g;
+        row[x * 4 + 2] = c.b;
+        row[x * 4 + 3] = c.a;
+      }
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Texture* raw = texture.get();
+    sprites.emplace(sprite.get(), std::make_pair(sprite, std::move(texture)));
+    return raw;
+  }
+
+  const CachedText* TextTexture(const Text& text, int size, int wrapWidth) {
+    const auto key = std::make_tuple(text.text, size, text.bold, text.wrap, text.wrap ? wrapWidth : 0);
+    auto it = texts.find(key);
+    if (it != texts.end()) {
+      it->second.lastUse = frame;
+      return &it->second;
+    }
+    TTF_Font* font = Font(text.bold, size);
+    if (font == nullptr) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = text.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white,
+                                                                      static_cast<Uint32>(std::max(1, wrapWidth)))
+                                     : TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
+    if (surface == nullptr) return nullptr;
+    CachedText cached;
+    cached.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+    cached.width = surface->w;
+    cached.height = surface->h;
+    cached.lastUse = frame;
+    SDL_FreeSurface(surface);
+    if (!cached.texture) return nullptr;
+    SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+    if (texts.size() >= kMaxCachedTexts) TrimTexts();
+    return &texts.emplace(key, std::move(cached)).first->second;
+  }
+
+  // Drops the texts not drawn in the last few frames (counters and clocks make new ones every second).
+  void TrimTexts() {
+    for (auto it = texts.begin(); it != texts.end();) {
+      it = frame - it->second.lastUse > 2 ? texts.erase(it) : std::next(it);
+    }
+  }
+};
+
+bool SdlUiDrawing::InstallGlyphs() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return false;
+  if (!HasGlyphSpriteMaker()) InstallGlyphSpriteMaker(RenderGlyph);
+  return true;
+}
+
+SdlUiDrawing::SdlUiDrawing(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
+  impl_->renderer = renderer;
+  impl_->ttfStarted = InstallGlyphs();
+}
+
+SdlUiDrawing::SdlUiDrawing(SdlBackend& backend) : SdlUiDrawing(backend.renderer()) {
+  backdropPass_ = SdlBackend::AddBackdropPass(
+      [this](SDL_Renderer*, const SDL_Rect& area) { Draw(area, UiLayer::backdrop); });
+  drawPass_ = SdlBackend::AddDrawPass([this](SDL_Renderer*, const SDL_Rect& area) { Draw(area, UiLayer::overSprites); });
+}
+
+SdlUiDrawing::~SdlUiDrawing() {
+  if (drawPass_ >= 0) SdlBackend::RemoveDrawPass(drawPass_);
+  if (backdropPass_ >= 0) SdlBackend::RemoveDrawPass(backdropPass_);
+  impl_->texts.clear();
+  impl_->fonts.clear();
+  impl_->sprites.clear();
+}
+
+bool SdlUiDrawing::fontsReady() const { return impl_->ttfStarted && impl_->Font(false, 32) != nullptr; }
+
+void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
+  Impl& d = *impl_;
+  ++d.frame;
+  const float scale = static_cast<float>(viewport.w) / static_cast<float>(Screen::kReferenceWidth);
+  const auto toPixels = [&](const Rect& r) {
+    SDL_FRect p;
+    p.x = static_cast<float>(viewport.x) + r.x * scale;
+    p.y = static_cast<float>(viewport.y) + (static_cast<float>(Screen::kReferenceHeight) - r.y - r.height) * scale;
+    p.w = r.width * scale;
+    p.h = r.height * scale;
+    return p;
+  };
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  for (const UiDrawItem& item : CollectUiDrawItems(layer)) {
+    const Color c = item.color;
+    if (c.a <= 0.0f || item.rect.width <= 0 || item.rect.height <= 0) continue;
+    SDL_FRect dst = toPixels(item.rect);
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+      if (fill <= 0) continue;
+      if (!image->sprite) {
+        dst.w *= fill;
+        SDL_SetRenderDrawColor(d.renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderFillRectF(d.renderer, &dst);
+        continue;
+      }
+      SDL_Texture* texture = d.SpriteTexture(image->sprite);
+      if (texture == nullptr) continue;
+      const auto sw = static_cast<float>(image->sprite->width());
+      const auto sh = static_cast<float>(image->sprite->height());
+      if (image->preserveAspect && sw > 0 && sh > 0) {
+        const float fit = std::min(dst.w / sw, dst.h / sh);
+        dst = SDL_FRect{dst.x + (dst.w - sw * fit) * 0.5f, dst.y + (dst.h - sh * fit) * 0.5f, sw * fit, sh * fit};
+      }
+      SDL_Rect src{0, 0, static_cast<int>(std::lround(sw * fill)), static_cast<int>(sh)};
+      dst.w *= fill;
+      SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+      SDL_SetTextureAlphaMod(texture, ToByte(c.a));
+      SDL_RenderCopyF(d.renderer, texture, &src, &dst);
+    } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      if (text->text.empty() || !d.ttfStarted) continue;
+      const int size = std::max(1, static_cast<int>(std::lround(text->fontSize * item.scale * scale)));
+      const auto* cached = d.TextTexture(*text, size, static_cast<int>(dst.w));
+      if (cached == nullptr) continue;
+      const auto w = static_cast<float>(cached->width);
+      const auto h = static_cast<float>(cached->height);
+      float x = dst.x + (dst.w - w) * 0.5f;
+      if (text->alignment == TextAlignment::Left) x = dst.x;
+      if (text->alignment == TextAlignment::Right) x = dst.x + dst.w - w;
+      const SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
+      SDL_SetTextureColorMod(cached->texture.get(), ToByte(c.r), ToByte(c.g), ToByte(c.b));
+      SDL_SetTextureAlphaMod(cached->texture.get(), ToByte(c.a));
+      SDL_RenderCopyF(d.renderer, cached->texture.get(), nullptr, &at);
+    }
+  }
+}
+
+}  // namespace platform

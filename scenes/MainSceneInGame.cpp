@@ -1,0 +1,293 @@
+// The main scene's in-game screens: the heads-up display in the top bar, the in-game bottom bar with its
+// four button sets, and the finish screen.
+#include "menus/GUIManager.h"
+#include "platform/engine/AnimationClip.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "scenes/MainSceneBuilder.h"
+
+namespace tonepath {
+
+using platform::Color;
+using platform::GameObject;
+using platform::TextAlignment;
+using platform::Vec2;
+
+namespace {
+
+constexpr Vec2 kBottomCentre{0.5f, 0.0f};
+constexpr Vec2 kTopCentre{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kTitleGrey{1, 1, 1, 0.62f};
+
+// Sparkles that turn slowly and pulse, around the finish star.
+std::shared_ptr<const platform::AnimatorController> SparkleController() {
+  auto clip = std::make_shared<platform::AnimationClip>();
+  clip->name = "Sparkle";
+  clip->length = 1.6f;
+  clip->loop = true;
+  platform::ClipCurve spin;
+  spin.property = platform::ClipProperty::localEulerZ;
+  spin.keys = {{0, {0, 0, 0}}, {1.6f, {90, 0, 0}}};
+  platform::ClipCurve pulse;
+  pulse.property = platform::ClipProperty::localScale;
+  pulse.keys = {{0, {0.7f, 0.7f, 1}}, {0.8f, {1.15f, 1.15f, 1}}, {1.6f, {0.7f, 0.7f, 1}}};
+  clip->curves = {spin, pulse};
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->states.push_back({"Sparkle", clip, 1.0f});
+  return controller;
+}
+
+}  // namespace
+
+void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
+  GUIManager& g = gui;
+  // Row 1: the level number in a badge and the level title, both in the pack's colour.
+  GameObject& badge = Node(hud, "levelBadge", kTopCentre, Vec2{-430, -95}, Vec2{130, 130});
+  AddImage(badge, sprites.badge, Color{1, 1, 1, 0.9f}).raycastTarget = false;
+  g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{130, 130}, "1", 60, true);
+  g.text_gui_levels_difficulty_title = &Label(hud, "text_gui_levels_difficulty_title", kTopCentre, Vec2{70, -95},
+                                              Vec2{840, 110}, "", 60, true, TextAlignment::Left);
+
+  // Row 2: moves (with the hints note), time, best score.
+  const auto title = [&](const char* name, float x, float y) -> platform::Text* {
+    return &Themed(Label(hud, name, kBottomCentre, Vec2{x, y}, Vec2{320, 50}, "", 34, false, TextAlignment::Center,
+                         kTitleGrey));
+  };
+  const auto value = [&](const char* name, float x, float y, float w, const char* text, float size) {
+    return &Themed(Label(hud, name, kBottomCentre, Vec2{x, y}, Vec2{w, 90}, text, size, true));
+  };
+  g.text_gui_level_tries_title = title("text_gui_level_tries_title", -355, 250);
+  g.text_gui_level_tries_count = value("text_gui_level_tries_count", -355, 190, 200, "0", 72);
+  g.text_gui_level_tries_separer = value("text_gui_level_tries_separer", -250, 190, 10, "", 40);
+  g.text_gui_level_help_count = &Themed(Label(hud, "text_gui_level_help_count", kBottomCentre, Vec2{-355, 128},
+                                              Vec2{320, 44}, "", 30, false, TextAlignment::Center, kTitleGrey));
+
+  g.text_gui_level_time_title = title("text_gui_level_time_title", 0, 250);
+  g.text_gui_level_time_h_count = value("text_gui_level_time_h_count", -105, 190, 90, "00", 56);
+  g.text_gui_level_time_h_separer = value("text_gui_level_time_h_separer", -52, 194, 20, ":", 56);
+  g.text_gui_level_time_m_count = value("text_gui_level_time_m_count", 0, 190, 90, "00", 56);
+  g.text_gui_level_time_m_separer = value("text_gui_level_time_m_separer", 52, 194, 20, ":", 56);
+  g.text_gui_level_time_s_count = value("text_gui_level_time_s_count", 105, 190, 90, "00", 56);
+
+  g.text_gui_level_score_title = title("text_gui_level_score_title", 355, 250);
+  g.text_gui_level_score_count = value("text_gui_level_score_count", 355, 190, 200, "-", 72);
+  g.text_gui_level_score_separer = value("text_gui_level_score_separer", 460, 190, 10, "", 40);
+
+  // Row 3: progress, hints used, and the moves each star allows.
+  g.text_gui_level_complete_title = &Themed(Label(hud, "text_gui_level_complete_title", kBottomCentre,
+                                                  Vec2{-440, 60}, Vec2{160, 50}, "", 32, false, TextAlignment::Right,
+                                                  kTitleGrey));
+  g.text_gui_level_complete_count = &Themed(Label(hud, "text_gui_level_complete_count", kBottomCentre,
+                                                  Vec2{-300, 60}, Vec2{110, 56}, "0%", 40, true, TextAlignment::Left));
+  g.text_gui_help_used_title = &Themed(Label(hud, "text_gui_help_used_title", kBottomCentre, Vec2{-160, 60},
+                                             Vec2{140, 50}, "", 32, false, TextAlignment::Right, kTitleGrey));
+  g.text_gui_help_used_count = &Themed(Label(hud, "text_gui_help_used_count", kBottomCentre, Vec2{-50, 60},
+                                             Vec2{70, 56}, "0", 40, true, TextAlignment::Left));
+  struct Star {
+    const char* separer;
+    const char* count;
+    const char* stars;
+    float x;
+    platform::Text** separerField;
+    platform::Text** countField;
+  };
+  const Star stars[] = {
+      {"text_gui_level_stars3_separer", "text_gui_level_stars3_count", "\u2605\u2605\u2605", 90,
+       &g.text_gui_level_stars3_separer, &g.text_gui_level_stars3_count},
+      {"text_gui_level_stars2_separer", "text_gui_level_stars2_count", "\u2605\u2605", 270,
+       &g.text_gui_level_stars2_separer, &g.text_gui_level_stars2_count},
+      {"text_gui_level_stars1_separer", "text_gui_level_stars1_count", "\u2605", 420, &g.text_gui_level_stars1_separer,
+       &g.text_gui_level_stars1_count},
+  };
+  for (const Star& s : stars) {
+    *s.separerField = &Label(hud, s.separer, kBottomCentre, Vec2{s.x, 60}, Vec2{110, 56}, s.stars, 34, false,
+                             TextAlignment::Right, Color{1.0f, 0.77f, 0.18f, 1});
+    *s.countField = &Themed(Label(hud, s.count, kBottomCentre, Vec2{s.x + 95, 60}, Vec2{80, 56}, "0", 40, true,
+                                  TextAlignment::Left));
+  }
+  // The separators of the stars keep their gold: they are not in the theme's list.
+  for (platform::Text* t : {g.text_gui_level_stars1_separer, g.text_gui_level_stars2_separer,
+                            g.text_gui_level_stars3_separer}) {
+    std::erase(g.themedTexts, t);
+  }
+}
+
+void MainSceneBuilder::BuildInGamePanel() {
+  PanelParts p = Panel("menuInGame", kDockHeight, "menuInGameButtons");
+  fader.menuInGameObject = p.root;
+  fader.menuInGameCanvasGrp = p.group;
+  fader.menuInGameBottomAnimator = p.animator;
+  fader.menuInGameBottomBGImage = p.bottomBG;
+  fader.menuInGameLowBGImage = p.lowBG;
+  // The in-game panel lies over the board: only its bar catches the pointer.
+  GUIManager* g = &gui;
+  const auto set = [&](const char* name, GameObject** object) -> GameObject& {
+    GameObject& o = Fill(*p.buttons, name);
+    *object = &o;
+    return o;
+  };
+  GameObject& normal = set("menuInGameStartGameBottomButtons", &gui.inGameBottomButtonsGO);
+  fader.menuInGameStartGameBottomButtons = &normal.AddComponent<platform::CanvasGroup>();
+  IconButton home = Dock(normal, "inGameHomeButtonImage", 150, sprites.home, [g] { g->QuitToLevelsMenu(true); });
+  home.background->gameObject().SetName("inGameHomeBGButtonImage");
+  IconButton restart = Dock(normal, "inGameRestartButtonImage", 345, sprites.restart, [g] { g->RestartGameButton(); });
+  restart.background->gameObject().SetName("inGameRestartBGButtonImage");
+  IconButton hint = Dock(normal, "inGameHintButtonImage", 540, sprites.hint, [g] { g->WatchAdButton(true); });
+  hint.background->gameObject().SetName("inGameHintBGButtonImage");
+  gui.inGameHintButton = hint.button;
+  GameObject& cross = Node(*hint.object, "inGameHintCrossImageGO", kCentre, Vec2{0, 0}, Vec2{120, 120});
+  AddImage(cross, sprites.cross, Color{0.85f, 0.25f, 0.2f, 0.9f}).raycastTarget = false;
+  gui.inGameHintCrossImageGO = &cross;
+  IconButton sound = Dock(normal, "inGameAudioOnOffButtonImage", 735, sprites.soundOn, [g] { g->ChangeSoundState(); });
+  sound.background->gameObject().SetName("inGameAudioOnOffBGButtonImage");
+  gui.inGameAudioOnOffButtonImage = sound.icon;
+  IconButton theme = Dock(normal, "inGameDayNightModeButtonImage", 930, sprites.night,
+                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
+  theme.background->gameObject().SetName("inGameDayNightModeBGButtonImage");
+  gui.inGameDayNightModeButtonImage = theme.icon;
+
+  // The three prompts: a message and a confirm and a cancel button.
+  struct Prompt {
+    const char* group;
+    GameObject** object;
+    platform::CanvasGroup** faderGroup;
+    const char* message;
+    platform::Text** messageField;
+    const char* confirm;
+    const char* cancel;
+    std::function<void()> onConfirm;
+    std::function<void()> onCancel;
+  };
+  Prompt prompts[] = {
+      {"menuInGameQuitGameBottomButtons", &gui.inGameQuitGameBottomButtonsGO, &fader.menuInGameQuitGameBottomButtons,
+       "text_gui_ingame_quit_game", &gui.text_gui_ingame_quit_game, "inGameQuitGameConfirm", "inGameQuitGameCancel",
+       [g] { g->QuitToLevelsMenuConfirmed(true); }, [g] { g->QuitToLevelsMenuCanceled(true); }},
+      {"menuInGameRestartGameBottomButtons", &gui.inGameGameRestartBottomButtonsGO,
+       &fader.menuInGameRestartGameBottomButtons, "text_gui_ingame_restart_game", &gui.text_gui_ingame_restart_game,
+       "inGameRestartGameConfirm", "inGameRestartGameCancel", [g] { g->RestartGameConfirmed(true); },
+       [g] { g->RestartGameCanceled(true); }},
+      {"menuInGameWatchAdBottomButtons", &gui.inGameGameWatchAdBottomButtonsGO, &fader.menuInGameWatchAdBottomButtons,
+       "text_gui_ingame_watch_ad", &gui.text_gui_ingame_watch_ad, "inGameWatchAdConfirm", "inGameWatchAdCancel",
+       [g] { g->WatchAdButtonConfirmed(true); }, [g] { g->WatchAdButtonCanceled(true); }},
+  };
+  for (Prompt& prompt : prompts) {
+    GameObject& o = set(prompt.group, prompt.object);
+    *prompt.faderGroup = &o.AddComponent<platform::CanvasGroup>();
+    *prompt.messageField = &Themed(Label(o, prompt.message, kBottomCentre, Vec2{-190, kDockHeight * 0.5f - 10},
+                                         Vec2{640, 200}, "", 40, true, TextAlignment::Center));
+    (*prompt.messageField)->wrap = true;
+    IconButton ok = Dock(o, std::string(prompt.confirm) + "ButtonImage", 760, sprites.check, prompt.onConfirm);
+    ok.background->gameObject().SetName(std::string(prompt.confirm) + "BGButtonImage");
+    IconButton no = Dock(o, std::string(prompt.cancel) + "ButtonImage", 945, sprites.cross, prompt.onCancel);
+    no.background->gameObject().SetName(std::string(prompt.cancel) + "BGButtonImage");
+    if (prompt.message == std::string("text_gui_ingame_watch_ad")) {
+      gui.inGameHintConfirmButton = ok.button;
+      gui.text_gui_ingame_button_hint_ad = &Themed(Label(*ok.object, "text_gui_ingame_button_hint_ad", kBottomCentre,
+                                                         Vec2{0, -12}, Vec2{170, 30}, "", 24));
+    }
+    o.SetActive(false);
+  }
+}
+
+void MainSceneBuilder::BuildFinishPanel() {
+  PanelParts p = Panel("menuFinish", kBodyHeight, "menuFinishBottomButtons");
+  fader.menuFinishObject = p.root;
+  fader.menuFinishCanvasGrp = p.group;
+  fader.menuFinishBottomAnimator = p.animator;
+  fader.menuFinishBottomButtons = p.buttonGroup;
+  fader.menuFinnishBottomBGImage = p.bottomBG;
+  fader.menuFinnishLowBGImage = p.lowBG;
+  GUIManager& g = gui;
+  GUIManager* hub = &gui;
+  GameObject& card = Node(*p.buttons, "finishCard", kBottomCentre, Vec2{0, 845}, Vec2{960, 1060});
+  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  const auto text = [&](const char* name, Vec2 at, Vec2 size, const char* value, float fontSize, bool bold,
+                        Color colour = Color{1, 1, 1, 1}) {
+    return &Themed(Label(card, name, kBottomCentre, at, size, value, fontSize, bold, TextAlignment::Center, colour));
+  };
+  g.text_gui_finish_success = text("text_gui_finish_success", {0, 975}, {900, 110}, "", 84, true);
+  g.text_menu_title_finish = text("text_menu_title_finish", {0, 880}, {900, 70}, "", 46, false, kTitleGrey);
+
+  GameObject& star = Node(card, "gui_finish_star1_image", kBottomCentre, Vec2{0, 680}, Vec2{300, 300});
+  g.gui_finish_star1_image = &AddImage(star, sprites.starGold, Color{1, 1, 1, 1});
+  g.gui_finish_star1_image->preserveAspect = true;
+  g.gui_icon_star_gold = sprites.starGold;
+  g.gui_icon_star_silver = sprites.starSilver;
+  g.gui_icon_star_bronze = sprites.starBronze;
+  struct Particles {
+    const char* name;
+    GameObject** field;
+    Color colour;
+  };
+  const Particles particles[] = {{"finishGoldParticlesGO", &g.finishGoldParticlesGO, Color{1.0f, 0.8f, 0.2f, 1}},
+                                 {"finishSilverGoldParticlesGO", &g.finishSilverGoldParticlesGO,
+                                  Color{0.8f, 0.84f, 0.9f, 1}},
+                                 {"finishBronzeParticlesGO", &g.finishBronzeParticlesGO, Color{0.85f, 0.55f, 0.3f, 1}}};
+  const Vec2 sparklePlaces[] = {{-210, 100}, {220, 60}, {-160, -110}, {180, -120}, {0, 175}};
+  for (const Particles& set : particles) {
+    GameObject& group = Node(card, set.name, kBottomCentre, Vec2{0, 680}, Vec2{600, 400});
+    *set.field = &group;
+    int i = 0;
+    for (Vec2 at : sparklePlaces) {
+      GameObject& sparkle = Node(group, "sparkle" + std::to_string(i++), kCentre, at, Vec2{70, 70});
+      AddImage(sparkle, sprites.sparkle, set.colour).raycastTarget = false;
+      sparkle.AddComponent<platform::Animator>(SparkleController());
+    }
+    group.SetActive(false);
+  }
+
+  // The score: moves + hints = score, with a caption over each number.
+  g.text_gui_finish_tries_title = text("text_gui_finish_tries_title", {-300, 500}, {260, 50}, "", 34, false, kTitleGrey);
+  g.text_gui_finish_help_used_title =
+      text("text_gui_finish_help_used_title", {0, 500}, {260, 50}, "", 34, false, kTitleGrey);
+  g.text_gui_finish_score_total_title =
+      text("text_gui_finish_score_total_title", {300, 500}, {260, 50}, "", 34, false, kTitleGrey);
+  g.text_gui_finish_score_border_left_symbol = text("text_gui_finish_score_border_left_symbol", {-430, 430},
+                                                    {40, 90}, "", 64, true);
+  g.text_gui_finish_tries_count = text("text_gui_finish_tries_count", {-300, 430}, {200, 90}, "0", 72, true);
+  g.text_gui_finish_score_plus_symbol = text("text_gui_finish_score_plus_symbol", {-150, 430}, {60, 90}, "+", 64, true);
+  g.text_gui_finish_help_used_count = text("text_gui_finish_help_used_count", {0, 430}, {200, 90}, "0", 72, true);
+  g.text_gui_finish_score_result_symbol =
+      text("text_gui_finish_score_result_symbol", {150, 430}, {60, 90}, "=", 64, true);
+  g.text_gui_finish_score_total_count = text("text_gui_finish_score_total_count", {300, 430}, {200, 90}, "0", 80, true);
+  g.text_gui_finish_score_border_right_symbol = text("text_gui_finish_score_border_right_symbol", {430, 430},
+                                                     {40, 90}, "", 64, true);
+
+  // The time and the best score.
+  g.text_gui_finish_time_title = text("text_gui_finish_time_title", {-170, 310}, {400, 60}, "", 38, false, kTitleGrey);
+  g.text_gui_finish_time_h_count = text("text_gui_finish_time_h_count", {80, 310}, {80, 70}, "00", 50, true);
+  g.text_gui_finish_time_h_separer = text("text_gui_finish_time_h_separer", {128, 314}, {20, 70}, ":", 50, true);
+  g.text_gui_finish_time_m_count = text("text_gui_finish_time_m_count", {176, 310}, {80, 70}, "00", 50, true);
+  g.text_gui_finish_time_m_separer = text("text_gui_finish_time_m_separer", {224, 314}, {20, 70}, ":", 50, true);
+  g.text_gui_finish_time_s_count = text("text_gui_finish_time_s_count", {272, 310}, {80, 70}, "00", 50, true);
+  g.text_gui_finish_best_score_title =
+      text("text_gui_finish_best_score_title", {-90, 200}, {300, 60}, "", 38, false, kTitleGrey);
+  g.text_gui_finish_best_score_count = text("text_gui_finish_best_score_count", {110, 200}, {120, 70}, "", 50, true);
+  g.text_gui_finish_new_best_score_title =
+      &Label(card, "text_gui_finish_new_best_score_title", kBottomCentre, Vec2{0, 110}, Vec2{800, 70}, "", 48, true);
+  g.text_gui_finish_new_best_score_title->fontSharedMaterial = &MenuFonts::recordDay;
+  g.fontColorDayModeMaterial = &MenuFonts::day;
+  g.fontColorNightModeMaterial = &MenuFonts::night;
+  g.fontColorRecordScoreDayModeMaterial = &MenuFonts::recordDay;
+  g.fontColorRecordScoreNightModeMaterial = &MenuFonts::recordNight;
+
+  IconButton home = Dock(*p.buttons, "finishHomeButtonImage", 195, sprites.levels,
+                         [hub] { hub->QuitToLevelsMenuConfirmed(true); });
+  home.background->gameObject().SetName("finishHomeBGButtonImage");
+  IconButton restart = Dock(*p.buttons, "finishRestartButtonImage", 425, sprites.restart,
+                            [hub] { hub->RestartGameConfirmed(true); });
+  restart.background->gameObject().SetName("finishRestartBGButtonImage");
+  IconButton next = Dock(*p.buttons, "finishNextButtonImage", 655, sprites.next, [hub] { hub->NextLevelButton(); });
+  next.background->gameObject().SetName("finishNextBGButtonImage");
+  g.nextLevelButtonGO = next.object;
+  IconButton theme = Dock(*p.buttons, "finishDayNightModeButtonImage", 885, sprites.night,
+                          [hub] { hub->SwitchBetweenDayAndNightModeButton(); });
+  theme.background->gameObject().SetName("finishDayNightModeBGButtonImage");
+  g.finishDayNightModeButtonImage = theme.icon;
+}
+
+}  // namespace tonepath

@@ -1,0 +1,403 @@
+// The main scene's menus: controllers, background, top bar and the main, difficulty and levels panels.
+#include "scenes/MainSceneMenus.h"
+
+#include <array>
+
+#include "audio/AudioManager.h"
+#include "board/LinkDot.h"
+#include "board/TouchDotsCenter.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "input/InputsManager.h"
+#include "menus/LevelsMenuManager.h"
+#include "menus/SlidingMenuEvents.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "scenes/MainSceneBuilder.h"
+
+namespace tonepath {
+
+using platform::Color;
+using platform::GameObject;
+using platform::TextAlignment;
+using platform::Vec2;
+
+const platform::FontMaterial MenuFonts::day{"fontColorDayMode", Color{53 / 255.0f, 53 / 255.0f, 53 / 255.0f, 1}};
+const platform::FontMaterial MenuFonts::night{"fontColorNightMode", Color{219 / 255.0f, 219 / 255.0f, 219 / 255.0f, 1}};
+const platform::FontMaterial MenuFonts::recordDay{"fontColorRecordScoreDayMode", Color{0.86f, 0.45f, 0.05f, 1}};
+const platform::FontMaterial MenuFonts::recordNight{"fontColorRecordScoreNightMode", Color{1.0f, 0.76f, 0.25f, 1}};
+
+namespace {
+
+constexpr Vec2 kBottomCentre{0.5f, 0.0f};
+constexpr Vec2 kTopCentre{0.5f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kTitleGrey{1, 1, 1, 0.62f};  // a caption's colour: the font material, lighter
+
+}  // namespace
+
+// ---- Shared pieces ----
+
+PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, const std::string& buttonsName) {
+  PanelParts p;
+  p.root = &Fill(*canvas, prefix + "Object");
+  p.group = &p.root->AddComponent<platform::CanvasGroup>();
+  // The bar rests just below the screen; its slides move it up by its height and back.
+  const float rest = -(barHeight + 40);
+  GameObject& bar = Node(*p.root, prefix + "Bottom", kBottomCentre, Vec2{0, rest + barHeight * 0.5f},
+                         Vec2{1080, barHeight});
+  p.bar = &bar;
+  p.animator = &bar.AddComponent<platform::Animator>(BarController(barHeight + 40, true));
+  bar.AddComponent<SlidingMenuEvents>().guiManager = &gui;
+  p.lowBG = &AddImage(Node(bar, prefix + "LowBGImage", kBottomCentre, Vec2{0, kDockHeight + 3}, Vec2{1080, 6}),
+                      sprites.coverUpWhite, Color{1, 1, 1, 1});
+  p.bottomBG = &AddImage(Node(bar, prefix + "BottomBGImage", kBottomCentre, Vec2{0, kDockHeight * 0.5f},
+                              Vec2{1080, kDockHeight}),
+                         sprites.bottomRowWhite, Color{1, 1, 1, 1});
+  p.buttons = &Fill(bar, buttonsName);
+  p.buttonGroup = &p.buttons->AddComponent<platform::CanvasGroup>();
+  return p;
+}
+
+void MainSceneBuilder::ThemeImages(const IconButton& b) {
+  gui.themeButtonBackgrounds.push_back(b.background);
+  gui.themeButtonIcons.push_back(b.icon);
+}
+
+IconButton MainSceneBuilder::Dock(GameObject& parent, const std::string& name, float x,
+                                  const platform::SpritePtr& icon, std::function<void()> onClick) {
+  IconButton b = AddIconButton(parent, name, kBottomCentre, Vec2{x - 540, kDockHeight * 0.5f - 10}, icon,
+                               std::move(onClick), 150);
+  ThemeImages(b);
+  return b;
+}
+
+platform::Text& MainSceneBuilder::Themed(platform::Text& text) {
+  text.fontSharedMaterial = &MenuFonts::day;
+  gui.themedTexts.push_back(&text);
+  return text;
+}
+
+// ---- Background and top bar ----
+
+void MainSceneBuilder::BuildBackground() {
+  GameObject& back = scene.CreateObject("GUIBackground");
+  back.transform().Stretch();
+  back.AddComponent<platform::Canvas>().sortingOrder = -10;
+  gui.deepGUIBG = &AddImage(Fill(back, "deepGUIBG"), sprites.deepWhite, Color{1, 1, 1, 1});
+  gui.highRowGUIBG = &AddImage(Node(back, "highRowGUIBG", kBottomCentre, Vec2{0, kDockHeight * 0.5f},
+                                    Vec2{1080, kDockHeight}),
+                               sprites.bottomRowWhite, Color{1, 1, 1, 0.35f});
+  gui.coverUpBottom = &AddImage(Node(back, "coverUpBottom", kBottomCentre, Vec2{0, 3}, Vec2{1080, 6}),
+                                sprites.coverUpWhite, Color{1, 1, 1, 1});
+  gui.coverUpTop = &AddImage(Node(back, "coverUpTop", kTopCentre, Vec2{0, -3}, Vec2{1080, 6}), sprites.coverUpWhite,
+                             Color{1, 1, 1, 1});
+  for (platform::Image* image : {gui.deepGUIBG, gui.highRowGUIBG, gui.coverUpBottom, gui.coverUpTop}) {
+    image->raycastTarget = false;
+  }
+  gui.deepGUIBGWhite = sprites.deepWhite;
+  gui.deepGUIBGBlack = sprites.deepBlack;
+  gui.bottomRowGUIBGWhite = sprites.bottomRowWhite;
+  gui.bottomRowGUIBGBlack = sprites.bottomRowBlack;
+  gui.lowRowGUIBGWhite = sprites.lowRowWhite;
+  gui.lowRowGUIBGBlack = sprites.lowRowBlack;
+  gui.coverUpWhite = sprites.coverUpWhite;
+  gui.coverUpBlack = sprites.coverUpBlack;
+  gui.dayModeSprite = sprites.day;
+  gui.nightModeSprite = sprites.night;
+  gui.audioOnSprite = sprites.soundOn;
+  gui.audioOffSprite = sprites.soundOff;
+  templates = &back.CreateChild("Templates");
+  templates->SetActive(false);
+}
+
+void MainSceneBuilder::BuildTopBar() {
+  // Rests above the screen; its slides bring it down by its height. Its clips send no events: the bottom
+  // bar's clips drive the transitions.
+  GameObject& bar = Node(*canvas, "HUDTopPart", kTopCentre, Vec2{0, kTopBarHeight * 0.5f + 40},
+                         Vec2{1080, kTopBarHeight});
+  topBar = &bar;
+  gui.HUDTopPartAnimator = &bar.AddComponent<platform::Animator>(BarController(-(kTopBarHeight + 40), false));
+  gui.topRowGUIBG = &AddImage(Fill(bar, "topRowGUIBG"), sprites.lowRowWhite, Color{1, 1, 1, 1});
+  gui.topRowGUIBG->raycastTarget = false;
+
+  GameObject& outGame = Fill(bar, "mainOutGameTopMenu");
+  gui.mainOutGameTopMenu = &outGame;
+
+  GameObject& main = Fill(outGame, "mainHeaderTopHUD");
+  gui.mainHeaderTopHUD = &main;
+  GameObject& logo = Node(main, "topMainGameLogoGO", kTopCentre, Vec2{0, -150}, Vec2{360, 200});
+  AddImage(logo, sprites.logoDay, Color{1, 1, 1, 1}).raycastTarget = false;
+  gui.topMainGameLogoGO = &logo;
+  gui.gameLogoWSprite = sprites.logoDay;
+  gui.gameLogoBSprite = sprites.logoNight;
+  platform::Text& name = Themed(Label(main, "topMainGameNameGO", kBottomCentre, Vec2{0, 80}, Vec2{1000, 110},
+                                      "tonepath", 96, true));
+  gui.topMainGameNameGO = &name.gameObject();
+
+  GameObject& levelsHeader = Fill(outGame, "levelsHeaderTopHUD");
+  gui.levelsHeaderTopHUD = &levelsHeader;
+  gui.text_menu_title_levels =
+      &Label(levelsHeader, "text_menu_title_levels", kCentre, Vec2{0, 0}, Vec2{1000, 140}, "", 80, true);
+
+  GameObject& settings = Fill(outGame, "settingsHeaderTopHUD");
+  gui.settingsHeaderTopHUD = &settings;
+  GameObject& gear = Node(settings, "settingsHeaderIconImage", kCentre, Vec2{0, 70}, Vec2{130, 130});
+  gui.themeButtonIcons.push_back(&AddImage(gear, sprites.settings, GameConst::iconDay));
+  gui.text_menu_title_settings = &Themed(
+      Label(settings, "text_menu_title_settings", kCentre, Vec2{0, -80}, Vec2{1000, 110}, "Settings", 72, true));
+
+  GameObject& exit = Fill(outGame, "exitHeaderTopHUD");
+  gui.exitHeaderTopHUD = &exit;
+  GameObject& exitLogo = Node(exit, "exitGameLogoGO", kCentre, Vec2{0, 40}, Vec2{360, 200});
+  AddImage(exitLogo, sprites.logoDay, Color{1, 1, 1, 1}).raycastTarget = false;
+  gui.exitGameLogoGO = &exitLogo;
+  GameObject& exitIcon = Node(exit, "exitAppHeaderIconImage", kBottomCentre, Vec2{0, 70}, Vec2{80, 80});
+  gui.themeButtonIcons.push_back(&AddImage(exitIcon, sprites.exit, GameConst::iconDay));
+
+  GameObject& hud = Fill(bar, "inGameTopHUD");
+  gui.inGameTopHUD = &hud;
+  BuildInGameHud(hud);
+}
+
+// ---- Main menu ----
+
+void MainSceneBuilder::BuildMainPanel() {
+  PanelParts p = Panel("menuMain", kBodyHeight, "menuMainBottomButtons");
+  fader.menuMainObject = p.root;
+  fader.menuMainCanvasGrp = p.group;
+  fader.menuMainBottomAnimator = p.animator;
+  fader.menuMainBottomButtons = p.buttonGroup;
+  fader.menuMainBottomBGImage = p.bottomBG;
+  fader.menuMainLowBGImage = p.lowBG;
+  GUIManager* g = &gui;
+  struct Entry {
+    const char* bg;
+    const char* caption;
+    platform::Image** bgField;
+    platform::Text** captionField;
+    std::function<void()> onClick;
+  };
+  const std::array<Entry, 4> entries{{
+      {"menu_button_bg_play", "text_menu_button_play", &gui.menu_button_bg_play, &gui.text_menu_button_play,
+       [g] { g->ShowDifficultyMenu(true); }},
+      {"menu_button_bg_settings", "text_menu_button_settings", &gui.menu_button_bg_settings,
+       &gui.text_menu_button_settings, [g] { g->ShowSettingsMenu(); }},
+      {"menu_button_bg_editor", "text_menu_button_editor", &gui.menu_button_bg_editor, &gui.text_menu_button_editor,
+       nullptr},
+      {"menu_button_bg_exit", "text_menu_button_exit", &gui.menu_button_bg_exit, &gui.text_menu_button_exit,
+       [g] { g->ShowExitAppMenuButton(); }},
+  }};
+  float y = 1180;
+  for (const Entry& e : entries) {
+    WideButton b = AddWideButton(*p.buttons, e.bg, kBottomCentre, Vec2{0, y}, Vec2{880, 150}, "", e.onClick);
+    *e.bgField = b.background;
+    b.caption->gameObject().SetName(e.caption);
+    *e.captionField = &Themed(*b.caption);
+    // The editor is another scene that this build does not hold: its button stays locked.
+    if (!e.onClick) b.button->interactable = false;
+    y -= 190;
+  }
+  IconButton exit = Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });
+  exit.background->gameObject().SetName("mainExitAppBGButtonImage");
+  IconButton sound = Dock(*p.buttons, "mainAudioOnOffButtonImage", 540, sprites.soundOn, [g] { g->ChangeSoundState(); });
+  sound.background->gameObject().SetName("mainAudioOnOffBGButtonImage");
+  gui.mainAudioOnOffButtonImage = sound.icon;
+  IconButton theme = Dock(*p.buttons, "mainDayNightModeButtonImage", 830, sprites.night,
+                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
+  theme.background->gameObject().SetName("mainDayNightModeBGButtonImage");
+  gui.mainDayNightModeButtonImage = theme.icon;
+}
+
+// ---- Difficulty menu ----
+
+void MainSceneBuilder::BuildDifficultyPanel() {
+  PanelParts p = Panel("menuDifficulty", kBodyHeight, "menuDifficultyBottomButtons");
+  fader.menuDifficultyObject = p.root;
+  fader.menuDifficultyCanvasGrp = p.group;
+  fader.menuDifficultyBottomAnimator = p.animator;
+  fader.menuDifficultyBottomButtons = p.buttonGroup;
+  fader.menuDifficultyBottomBGImage = p.bottomBG;
+  fader.menuDifficultyLowBGImage = p.lowBG;
+  GUIManager* g = &gui;
+  gui.text_menu_title_difficulty = &Themed(Label(*p.buttons, "text_menu_title_difficulty", kBottomCentre,
+                                                 Vec2{0, 1380}, Vec2{1000, 100}, "Difficulty", 64, true));
+  struct Pack {
+    int difficulty;
+    const char* id;
+    platform::Image** bg;
+    platform::Text** caption;
+    platform::Text** status;
+  };
+  const std::array<Pack, 7> packs{{
+      {0, "beginner", &gui.menu_button_bg_difficulty_beginner, &gui.text_menu_button_difficulty_beginner,
+       &gui.text_menu_beginner_levels_status},
+      {1, "easy", &gui.menu_button_bg_difficulty_easy, &gui.text_menu_button_difficulty_easy,
+       &gui.text_menu_easy_levels_status},
+      {2, "normal", &gui.menu_button_bg_difficulty_normal, &gui.text_menu_button_difficulty_normal,
+       &gui.text_menu_normal_levels_status},
+      {3, "advanced", &gui.menu_button_bg_difficulty_advanced, &gui.text_menu_button_difficulty_advanced,
+       &gui.text_menu_advanced_levels_status},
+      {4, "expert", &gui.menu_button_bg_difficulty_expert, &gui.text_menu_button_difficulty_expert,
+       &gui.text_menu_expert_levels_status},
+      {5, "master", &gui.menu_button_bg_difficulty_master, &gui.text_menu_button_difficulty_master,
+       &gui.text_menu_master_levels_status},
+      {9, "custom", &gui.menu_button_bg_difficulty_custom, &gui.text_menu_button_difficulty_custom,
+       &gui.text_menu_custom_levels_status},
+  }};
+  float y = 1250;
+  for (size_t i = 0; i < packs.size(); ++i) {
+    const Pack& pack = packs[i];
+    const int d = pack.difficulty;
+    const std::string id = pack.id;
+    WideButton b = AddWideButton(*p.buttons, "menu_button_bg_difficulty_" + id, kBottomCentre, Vec2{0, y},
+                                 Vec2{900, 132}, "", [g, d] { g->ShowLevelsMenu(d); });
+    *pack.bg = b.background;
+    // The pack's own colour marks its button; the theme leaves the mark alone.
+    GameObject& mark = Node(*b.object, "packMark", Vec2{0, 0.5f}, Vec2{80, 0}, Vec2{64, 64});
+    AddImage(mark, sprites.roundButton, LevelsMenuManager::kSourceColors[i][2]).raycastTarget = false;
+    GameObject& caption = b.caption->gameObject();
+    caption.SetName("text_menu_button_difficulty_" + id);
+    caption.transform().anchorMin = caption.transform().anchorMax = Vec2{0, 0.5f};
+    caption.transform().offsetMin = Vec2{140, -60};
+    caption.transform().offsetMax = Vec2{700, 60};
+    b.caption->alignment = TextAlignment::Left;
+    b.caption->fontSize = 56;
+    *pack.caption = &Themed(*b.caption);
+    *pack.status = &Label(*b.object, "text_menu_" + id + "_levels_status", Vec2{1, 0.5f}, Vec2{-150, 0},
+                          Vec2{240, 120}, "0/0", 46, false, TextAlignment::Right, kTitleGrey);
+    (*pack.status)->fontSharedMaterial = &MenuFonts::day;
+    y -= 150;
+  }
+  IconButton back = Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
+  back.background->gameObject().SetName("difficultyExitAppBGButtonImage");
+  IconButton sound = Dock(*p.buttons, "difficultyAudioOnOffButtonImage", 425, sprites.soundOn,
+                          [g] { g->ChangeSoundState(); });
+  sound.background->gameObject().SetName("difficultyAudioOnOffBGButtonImage");
+  gui.difficultyAudioOnOffButtonImage = sound.icon;
+  IconButton options = Dock(*p.buttons, "difficultyOptionsButtonImage", 655, sprites.settings,
+                            [g] { g->ShowSettingsMenu(); });
+  options.background->gameObject().SetName("difficultyOptionsBGButtonImage");
+  IconButton theme = Dock(*p.buttons, "difficultyDayNightModeButtonImage", 885, sprites.night,
+                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
+  theme.background->gameObject().SetName("difficultyDayNightModeBGButtonImage");
+  gui.difficultyDayNightModeButtonImage = theme.icon;
+}
+
+// ---- Levels menu ----
+
+void MainSceneBuilder::BuildLevelButtonTemplate() {
+  GameObject& b = templates->CreateChild("levelButton");
+  b.transform().Stretch();
+  auto& image = AddImage(b, sprites.levelButton, Color{1, 1, 1, 1});
+  auto& button = b.AddComponent<platform::Button>();
+  button.targetGraphic = &image;
+  AddText(Fill(b, "Text"), "1", 42, true);
+  AddImage(Node(b, "Dot", Vec2{0.8f, 0.8f}, Vec2{0, 0}, Vec2{18, 18}), sprites.dotBlack, Color{1, 1, 1, 1});
+  AddImage(Node(b, "Stripes", Vec2{0.5f, 0.17f}, Vec2{0, 0}, Vec2{58, 11}), sprites.stripeGold, Color{1, 1, 1, 1});
+  auto& lock = AddImage(Node(b, "Lock", kCentre, Vec2{0, 0}, Vec2{46, 46}), sprites.lock, Color{1, 1, 1, 1});
+  lock.SetEnabled(false);
+  for (const char* child : {"Text", "Dot", "Stripes", "Lock"}) {
+    for (platform::Graphic* g : b.FindChild(child)->GetComponents<platform::Graphic>()) g->raycastTarget = false;
+  }
+  levels.levelButtonTemplate = &b;
+}
+
+void MainSceneBuilder::BuildLevelsPanel() {
+  PanelParts p = Panel("menuLevels", kBodyHeight, "menuLevelsBottomButtons");
+  fader.menuLevelsObject = p.root;
+  fader.menuLevelsCanvasGrp = p.group;
+  fader.menuLevelsBottomAnimator = p.animator;
+  fader.menuLevelsBottomButtons = p.buttonGroup;
+  fader.menuLevelsBottomBGImage = p.bottomBG;
+  fader.menuLevelsLowBGImage = p.lowBG;
+  GUIManager* g = &gui;
+  GameObject& rect = Node(*p.buttons, "levelButtonsParrentRect", kBottomCentre, Vec2{0, 850}, Vec2{1040, 1040});
+  GameObject& grid = Fill(rect, "levelButtonsParrent");
+  levels.levelButtonsParrentRect = &rect;
+  levels.levelButtonsParrent = &grid;
+  levels.levelButtonsGrid = &grid.AddComponent<platform::GridLayoutGroup>();
+  levels.levelButtonsGrid->spacing = Vec2{10, 10};
+  levels.text_menu_title_levels = gui.text_menu_title_levels;
+  levels.dotBlack = sprites.dotBlack;
+  levels.dotWhite = sprites.dotWhite;
+  levels.stripeWhite = sprites.stripeWhite;
+  levels.stripeBronze = sprites.stripeBronze;
+  levels.stripeSilver = sprites.stripeSilver;
+  levels.stripeGold = sprites.stripeGold;
+  BuildLevelButtonTemplate();
+
+  IconButton back = Dock(*p.buttons, "levelsDifficultyButtonImage", 195, sprites.back,
+                         [g] { g->BackToDifficultyMenu(); });
+  back.background->gameObject().SetName("levelsDifficultyBGButtonImage");
+  IconButton options = Dock(*p.buttons, "levelsOptionsButtonImage", 425, sprites.settings,
+                            [g] { g->ShowSettingsMenu(); });
+  options.background->gameObject().SetName("levelsOptionsBGButtonImage");
+  IconButton sound = Dock(*p.buttons, "levelsAudioOnOffButtonImage", 655, sprites.soundOn,
+                          [g] { g->ChangeSoundState(); });
+  sound.background->gameObject().SetName("levelsAudioOnOffBGButtonImage");
+  gui.levelsAudioOnOffButtonImage = sound.icon;
+  IconButton theme = Dock(*p.buttons, "levelsDayNightModeButtonImage", 885, sprites.night,
+                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
+  theme.background->gameObject().SetName("levelsDayNightModeBGButtonImage");
+  gui.levelsDayNightModeButtonImage = theme.icon;
+}
+
+// ---- The whole ----
+
+MainSceneMenus BuildMainSceneMenus(platform::Scene& scene, const MainSceneControllers& controllers) {
+  // The levels menu starts first: its button pool must exist when the hub's start applies the theme.
+  GameObject& levelsObject = scene.CreateObject("LevelsMenuManager");
+  LevelsMenuManager& levels = levelsObject.AddComponent<LevelsMenuManager>();
+  GameObject& hub = scene.CreateObject("GUIManager");
+  GUIManager& gui = hub.AddComponent<GUIManager>();
+  GameObject& faderObject = scene.CreateObject("ScreenFader");
+  ScreenFader& fader = faderObject.AddComponent<ScreenFader>();
+  auto& events = scene.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+
+  gui.gameManager = controllers.gameManager;
+  gui.inputsManager = controllers.inputsManager;
+  gui.screenFader = &fader;
+  gui.levelsMenuManager = &levels;
+  gui.useHelp = controllers.useHelp;
+  fader.guiManager = &gui;
+  fader.inputsManager = controllers.inputsManager;
+  levels.guiManager = &gui;
+  levels.linkDot = controllers.linkDot;
+  if (controllers.gameManager != nullptr) controllers.gameManager->guiManager = &gui;
+  if (controllers.levelManager != nullptr) controllers.levelManager->guiManager = &gui;
+  if (controllers.audioManager != nullptr) controllers.audioManager->guiManager = &gui;
+  if (controllers.touchDotsCenter != nullptr) controllers.touchDotsCenter->guiManager = &gui;
+  if (controllers.inputsManager != nullptr) {
+    controllers.inputsManager->guiManager = &gui;
+    controllers.inputsManager->eventSystem = &events;
+  }
+
+  MainSceneBuilder b{scene, controllers, gui, fader, levels, GetMenuSprites()};
+  b.BuildBackground();
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.transform().Stretch();
+  canvas.AddComponent<platform::Canvas>();
+  b.canvas = &canvas;
+  b.BuildTopBar();
+  b.BuildMainPanel();
+  b.BuildDifficultyPanel();
+  b.BuildLevelsPanel();
+  b.BuildSettingsPanel();
+  b.BuildInfoPanel();
+  b.BuildInGamePanel();
+  b.BuildFinishPanel();
+  b.BuildExitPanel();
+  b.BuildLoadingPanel();
+  b.BuildFader();
+  return MainSceneMenus{&gui, &fader, &levels, &canvas};
+}
+
+}  // namespace tonepath

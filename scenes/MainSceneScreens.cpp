@@ -1,0 +1,251 @@
+// The main scene's other screens: the settings menu, the reset dialog, the exit dialog with the credits,
+// the scene-loading panel and the full-screen fader.
+#include "menus/GUIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Slider.h"
+#include "scenes/MainSceneBuilder.h"
+
+namespace tonepath {
+
+using platform::Color;
+using platform::GameObject;
+using platform::TextAlignment;
+using platform::Vec2;
+
+namespace {
+
+constexpr Vec2 kBottomCentre{0.5f, 0.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kTitleGrey{1, 1, 1, 0.62f};
+
+// The overlay is a world-space sprite, which the backends draw below the user interface; this copies its
+// colour onto an image of the topmost canvas each frame, so the fade covers the menus too.
+class FaderOverlayMirror : public platform::Behaviour {
+ public:
+  const platform::SpriteRenderer* source = nullptr;
+  platform::Image* target = nullptr;
+  void LateUpdate() override { Mirror(); }
+  void Start() override { Mirror(); }
+
+ private:
+  void Mirror() {
+    if (source == nullptr || target == nullptr) return;
+    const bool shown = source->enabled && source->gameObject().activeInHierarchy();
+    target->color = shown ? source->color : Color{0, 0, 0, 0};
+  }
+};
+
+}  // namespace
+
+// ---- Settings menu ----
+
+void MainSceneBuilder::BuildSettingsPanel() {
+  PanelParts p = Panel("menuSettings", kBodyHeight, "menuSettingsBottomButtons");
+  fader.menuSettingsObject = p.root;
+  fader.menuSettingsCanvasGrp = p.group;
+  fader.menuSettingsBottomAnimator = p.animator;
+  fader.menuSettingsBottomButtons = p.buttonGroup;
+  fader.menuSettingsBottomBGImage = p.bottomBG;
+  fader.menuSettingsLowBGImage = p.lowBG;
+  GUIManager* g = &gui;
+  GameObject& card = Node(*p.buttons, "settingsCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
+  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  const auto rowTitle = [&](const char* name, float y, const char* text) {
+    return &Themed(Label(card, name, kBottomCentre, Vec2{-150, y}, Vec2{560, 80}, text, 46, false,
+                         TextAlignment::Left));
+  };
+  const auto rowButton = [&](const char* name, float x, float y, const platform::SpritePtr& icon,
+                             std::function<void()> onClick) {
+    IconButton b = AddIconButton(card, name, kBottomCentre, Vec2{x, y}, icon, std::move(onClick), 130);
+    ThemeImages(b);
+    return b;
+  };
+
+  // Volume: minus, level, plus; the buttons repeat while held.
+  gui.optionsSoundVolumeTitleText = rowTitle("optionsSoundVolumeTitleText", 860, "Sound volume");
+  const auto volumeButton = [&](const char* name, const char* label, float x, platform::Text** caption) {
+    GameObject& o = Node(card, name, kBottomCentre, Vec2{x, 740}, Vec2{130, 130});
+    platform::Image& bg = AddImage(o, sprites.roundButton, GameConst::buttonBGDay);
+    gui.themeButtonBackgrounds.push_back(&bg);
+    auto& button = o.AddComponent<platform::Button>();
+    button.targetGraphic = &bg;
+    *caption = &Label(o, std::string(name) + "Text", kCentre, Vec2{0, 4}, Vec2{130, 130}, label, 80, true);
+    (*caption)->color = GameConst::iconDay;
+    (*caption)->raycastTarget = false;
+    return &button;
+  };
+  gui.soundVolumeMinusButton =
+      volumeButton("optionsSoundMinusButton", "\u2212", -300, &gui.optionsSoundMinusButtonText);
+  gui.soundVolumePlusButton = volumeButton("optionsSoundPlusButton", "+", 300, &gui.optionsSoundPlusButtonText);
+  gui.soundVolumeMinusButton->onPointerDown.AddListener([g] { g->SoundVolumeMinusButton(); });
+  gui.soundVolumePlusButton->onPointerDown.AddListener([g] { g->SoundVolumePlusButton(); });
+  for (platform::Button* b : {gui.soundVolumeMinusButton, gui.soundVolumePlusButton}) {
+    b->onPointerUp.AddListener([g] { g->SoundVolumeButtonUp(); });
+  }
+  gui.optionsSoundVolumeText =
+      &Themed(Label(card, "optionsSoundVolumeText", kBottomCentre, Vec2{0, 740}, Vec2{300, 120}, "100", 84, true));
+
+  // The switches, one row each: caption on the left, round button on the right.
+  gui.optionsSimpleSoundsTitleText = rowTitle("optionsSimpleSoundsTitleText", 590, "Simple sounds");
+  gui.optionsSimpleSoundsButtonImage =
+      rowButton("optionsSimpleSoundsButtonImage", 330, 590, sprites.simpleOn, [g] { g->SettingsSimpleSoundsButton(); })
+          .icon;
+  rowTitle("optionsFieldBGTitleText", 440, "Board grid");
+  IconButton field =
+      rowButton("optionsFieldBGButtonImage", 330, 440, sprites.fieldGridDay, [g] { g->SettingsFieldBGButton(); });
+  gui.optionsFieldBGButtonImage = field.icon;
+  field.icon->color = Color{1, 1, 1, 1};  // the field icons carry their own theme colour
+  gui.themeButtonIcons.pop_back();
+  gui.fieldBGGridBGWSprite = sprites.fieldGridDay;
+  gui.fieldBGGridTransWSprite = sprites.fieldTransDay;
+  gui.fieldBGGridBGBSprite = sprites.fieldGridNight;
+  gui.fieldBGGridTransBSprite = sprites.fieldTransNight;
+  gui.audioSimpleSoundsOnSprite = sprites.simpleOn;
+  gui.audioSimpleSoundsOffSprite = sprites.simpleOff;
+  gui.optionsDayNightModeTitleText = rowTitle("optionsDayNightModeTitleText", 290, "Night mode");
+  gui.optionsDayNightModeButtonImage =
+      rowButton("optionsDayNightModeButtonImage", 330, 290, sprites.night,
+                [g] { g->SwitchBetweenDayAndNightModeButton(); })
+          .icon;
+  gui.optionsLevelResetInfoTitleText = rowTitle("optionsLevelResetInfoTitleText", 140, "Reset progress");
+  WideButton reset = AddWideButton(card, "optionsLevelResetButton", kBottomCentre, Vec2{300, 140}, Vec2{260, 110},
+                                   "Reset", [g] { g->ShowInfoMenu(); });
+  gui.themeButtonBackgrounds.push_back(reset.background);
+  reset.caption->fontSize = 40;
+  reset.caption->gameObject().SetName("optionsLevelResetButtonText");
+  gui.optionsLevelResetButtonText = &Themed(*reset.caption);
+
+  // Dock: back to where the menu was opened from (home or levels), sound, full screen.
+  IconButton home =
+      Dock(*p.buttons, "optionsHomeButtonImage", 195, sprites.back, [g] { g->BackFromSettingsMenu(true); });
+  home.background->gameObject().SetName("optionsHomeBGButtonImage");
+  gui.optionsHomeButtonGO = home.object;
+  IconButton levelsBack =
+      Dock(*p.buttons, "optionsLevelsButtonImage", 195, sprites.levels, [g] { g->BackFromSettingsMenu(true); });
+  levelsBack.background->gameObject().SetName("optionsLevelsBGButtonImage");
+  gui.optionsLevelsButtonGO = levelsBack.object;
+  levelsBack.object->SetActive(false);
+  IconButton sound =
+      Dock(*p.buttons, "optionsAudioOnOffButtonImage", 540, sprites.soundOn, [g] { g->ChangeSoundState(); });
+  sound.background->gameObject().SetName("optionsAudioOnOffBGButtonImage");
+  gui.optionsAudioOnOffButtonImage = sound.icon;
+  IconButton full = Dock(*p.buttons, "optionsFullscreenButtonImage", 885, sprites.levels,
+                         [g] { g->SwitchToFullscreenButton(); });
+  full.background->gameObject().SetName("optionsFullscreenBGButtonImage");
+  full.icon->sprite = sprites.fullscreen;
+}
+
+// ---- Reset dialog ----
+
+void MainSceneBuilder::BuildInfoPanel() {
+  PanelParts p = Panel("menuInfo", kBodyHeight, "menuInfoBottomButtons");
+  fader.menuInfoObject = p.root;
+  fader.menuInfoCanvasGrp = p.group;
+  fader.menuInfoBottomAnimator = p.animator;
+  fader.menuInfoBottomButtons = p.buttonGroup;
+  fader.menuInfoBottomBGImage = p.bottomBG;
+  fader.menuInfoLowBGImage = p.lowBG;
+  GUIManager* g = &gui;
+  GameObject& card = Node(*p.buttons, "infoCard", kBottomCentre, Vec2{0, 900}, Vec2{960, 620});
+  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  gui.text_menu_title_info =
+      &Themed(Label(card, "text_menu_title_info", kBottomCentre, Vec2{0, 500}, Vec2{900, 100}, "", 60, true));
+  gui.infoMenuContentText = &Themed(
+      Label(card, "infoMenuContentText", kBottomCentre, Vec2{0, 260}, Vec2{840, 340}, "", 46, false));
+  gui.infoMenuContentText->wrap = true;
+  IconButton confirm =
+      Dock(*p.buttons, "infoConfirmButtonImage", 330, sprites.check, [g] { g->ConfirmResetAllLevels(true); });
+  confirm.background->gameObject().SetName("infoConfirmBGButtonImage");
+  gui.infoConfirmButtonImage = confirm.icon;
+  IconButton cancel =
+      Dock(*p.buttons, "infoCancelButtonImage", 750, sprites.cross, [g] { g->BackToSettingsMenu(true); });
+  cancel.background->gameObject().SetName("infoCancelBGButtonImage");
+  gui.infoCancelButtonImage = cancel.icon;
+  IconButton options =
+      Dock(*p.buttons, "infoOptionsButtonImage", 540, sprites.settings, [g] { g->BackToSettingsMenu(true); });
+  options.background->gameObject().SetName("infoOptionsBGButtonImage");
+  gui.infoOptionsButtonImage = options.icon;
+  options.object->SetActive(false);
+}
+
+// ---- Exit dialog and credits ----
+
+void MainSceneBuilder::BuildExitPanel() {
+  PanelParts p = Panel("menuExit", kBodyHeight, "menuExitBottomButtons");
+  fader.menuExitObject = p.root;
+  fader.menuExitCanvasGrp = p.group;
+  fader.menuExitBottomAnimator = p.animator;
+  fader.menuExitBottomButtons = p.buttonGroup;
+  fader.menuExitBottomBGImage = p.bottomBG;
+  fader.menuExitLowBGImage = p.lowBG;
+  GUIManager* g = &gui;
+  GameObject& card = Node(*p.buttons, "exitCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
+  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  const auto line = [&](const char* name, float y, const char* text, float size, bool bold,
+                        Color colour = Color{1, 1, 1, 1}) {
+    return &Themed(Label(card, name, kBottomCentre, Vec2{0, y}, Vec2{900, size * 1.5f}, text, size, bold,
+                         TextAlignment::Center, colour));
+  };
+  gui.text_gui_exit_game = line("text_gui_exit_game", 880, "", 56, true);
+  gui.creditsGameNameText = line("creditsGameNameText", 740, "tonepath", 64, true);
+  gui.creditsVersionNumberText = line("creditsVersionNumberText", 670, "", 36, false, kTitleGrey);
+  gui.creditsProgrammerTitleText = line("creditsProgrammerTitleText", 560, "", 36, false, kTitleGrey);
+  gui.creditsProgrammerNameText = line("creditsProgrammerNameText", 500, "The tonepath team", 46, true);
+  gui.creditsMusicTitleText = line("creditsMusicTitleText", 400, "", 36, false, kTitleGrey);
+  gui.creditsMusicNameText = line("creditsMusicNameText", 340, "The tonepath team", 46, true);
+  gui.creditsRightsText = line("creditsRightsText", 200, "All rights reserved", 34, false, kTitleGrey);
+  gui.creditsYearText = line("creditsYearText", 140, "2026", 34, false, kTitleGrey);
+  IconButton confirm = Dock(*p.buttons, "exitConfirmButtonImage", 330, sprites.check, [g] { g->ExitAppConfirmButton(); });
+  confirm.background->gameObject().SetName("exitConfirmBGButtonImage");
+  IconButton cancel = Dock(*p.buttons, "exitCancelButtonImage", 750, sprites.cross, [g] { g->BackToMainMenu(); });
+  cancel.background->gameObject().SetName("exitCancelBGButtonImage");
+}
+
+// ---- Scene-loading panel ----
+
+void MainSceneBuilder::BuildLoadingPanel() {
+  GameObject& panel = Fill(*canvas, "loadingPanel");
+  gui.loadingPanel = &panel;
+  gui.loadingPanelCanvasGroup = &panel.AddComponent<platform::CanvasGroup>();
+  AddImage(panel, nullptr, Color{0, 0, 0, 0.75f});
+  GameObject& bar = Node(panel, "loadingBar", kCentre, Vec2{0, 0}, Vec2{800, 40});
+  AddImage(bar, nullptr, Color{1, 1, 1, 0.25f});
+  platform::Image& fill = AddImage(Fill(bar, "Fill"), nullptr, Color{1, 1, 1, 1});
+  fill.fillAmount = 0;
+  gui.loadingBar = &bar.AddComponent<platform::Slider>();
+  gui.loadingBar->fillImage = &fill;
+  gui.loadingText = &Label(panel, "loadingText", kCentre, Vec2{0, 90}, Vec2{600, 90}, "0%", 60, true);
+  panel.SetActive(false);
+}
+
+// ---- Full-screen fader ----
+
+void MainSceneBuilder::BuildFader() {
+  GameObject& overlay = scene.CreateObject("FadeImgOverAll");
+  overlay.transform().localPosition = {0.0f, 0.0f, 0.0f};
+  auto& renderer = overlay.AddComponent<platform::SpriteRenderer>();
+  renderer.sprite = sprites.screenCover;
+  // Clear and hidden in the scene: the fader blackens it at creation only on the app's first entry.
+  renderer.color = Color{0, 0, 0, 0};
+  renderer.enabled = false;
+  renderer.sortingOrder = 1000;
+  overlay.SetActive(false);
+  fader.FadeImgOverAll = &renderer;
+
+  GameObject& top = scene.CreateObject("FaderCanvas");
+  top.transform().Stretch();
+  top.AddComponent<platform::Canvas>().sortingOrder = 1000;
+  platform::Image& cover = AddImage(Fill(top, "FaderCover"), nullptr, Color{0, 0, 0, 1});
+  cover.raycastTarget = false;
+  auto& mirror = top.AddComponent<FaderOverlayMirror>();
+  mirror.source = &renderer;
+  mirror.target = &cover;
+}
+
+}  // namespace tonepath

@@ -1,0 +1,73 @@
+#pragma once
+// Helpers the menu scene builders share: placing widgets on the 1080 x 1920 reference canvas, making
+// images, texts and buttons, and the slide controllers of the bars. Positions are reference pixels with
+// y growing upward; a widget is placed by the point of its parent it hangs from (anchor, fractions of the
+// parent), its centre's offset from that point and its size.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/AnimatorController.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/ui/Text.h"
+
+namespace platform {
+class Button;
+class GameObject;
+class Image;
+}  // namespace platform
+
+namespace tonepath {
+
+platform::GameObject& Node(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                           platform::Vec2 centre, platform::Vec2 size);
+platform::GameObject& Fill(platform::GameObject& parent, const std::string& name);
+
+platform::Image& AddImage(platform::GameObject& o, const platform::SpritePtr& sprite, platform::Color colour);
+platform::Text& AddText(platform::GameObject& o, const std::string& text, float size, bool bold = false,
+                        platform::TextAlignment alignment = platform::TextAlignment::Center,
+                        platform::Color colour = platform::Color{1, 1, 1, 1});
+
+// A text on its own object; the object is named after the field that holds the text.
+platform::Text& Label(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                      platform::Vec2 centre, platform::Vec2 size, const std::string& text, float fontSize,
+                      bool bold = false, platform::TextAlignment alignment = platform::TextAlignment::Center,
+                      platform::Color colour = platform::Color{1, 1, 1, 1});
+
+// A round icon button: a background disc named `name` + "BG" and an icon image named `name`.
+struct IconButton {
+  platform::GameObject* object = nullptr;
+  platform::Button* button = nullptr;
+  platform::Image* background = nullptr;
+  platform::Image* icon = nullptr;
+};
+IconButton AddIconButton(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                         platform::Vec2 centre, const platform::SpritePtr& icon, std::function<void()> onClick,
+                         float diameter = 170);
+
+// A wide card button with a caption.
+struct WideButton {
+  platform::GameObject* object = nullptr;
+  platform::Button* button = nullptr;
+  platform::Image* background = nullptr;
+  platform::Text* caption = nullptr;
+};
+WideButton AddWideButton(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
+                         platform::Vec2 centre, platform::Vec2 size, const std::string& caption,
+                         std::function<void()> onClick);
+
+// The slide controller of a bar that rests off screen and is brought in by moving it by `travel`
+// (positive: up). States "Hidden", "SlideIn", "SlideInPart", "SlideOut", "SlideOutPart", each entered
+// from any state by its trigger, so every trigger plays its clip to its end. With events, the slide-in
+// clips end with "BottomMenuSlideInFinished" and the slide-outs with "BottomMenuSlideOutFinished".
+std::shared_ptr<const platform::AnimatorController> BarController(float travel, bool withEvents);
+
+// Seconds of the four slides, so tests can step through them.
+inline constexpr float kSlideInSeconds = 0.6f;
+inline constexpr float kSlideOutSeconds = 0.45f;
+inline constexpr float kSlideInPartSeconds = 0.32f;
+inline constexpr float kSlideOutPartSeconds = 0.22f;
+
+}  // namespace tonepath

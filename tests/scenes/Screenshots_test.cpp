@@ -1,0 +1,55 @@
+// Pictures of the main road as the desktop backend draws it at the reference size: the main menu, the
+// levels menu, a level in play and the finish screen. Each is checked for being drawn at all; with
+// TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (the README's pictures come from here).
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/SdlOffscreenFrame.h"
+#include "platform/sdl/SdlUiDrawing.h"
+#include "tests/scenes/MainRoadFixture.h"
+
+namespace tonepath {
+namespace {
+
+class ScreenshotsTest : public test::MainRoadFixture {
+ protected:
+  void BeforeLoad() override {
+    frame = std::make_unique<platform::SdlOffscreenFrame>(platform::Screen::kReferenceWidth,
+                                                          platform::Screen::kReferenceHeight);
+  }
+  void TearDown() override {
+    MainRoadFixture::TearDown();
+    frame.reset();
+  }
+  // Draws the frame; it must show more than a few colours (a blank or black screen fails).
+  void Shot(const std::string& name) {
+    ASSERT_TRUE(frame->ready()) << frame->error();
+    ASSERT_TRUE(frame->Draw());
+    const auto pixels = frame->ReadPixels();
+    std::size_t differing = 0;
+    for (const platform::Color32& p : pixels) differing += p == pixels.front() ? 0u : 1u;
+    EXPECT_GT(differing, pixels.size() / 20) << name << " is nearly blank";
+    if (const char* dir = std::getenv("TONEPATH_SCREENSHOT_DIR")) {
+      EXPECT_TRUE(frame->SavePng(std::string(dir) + "/" + name + ".png"));
+    }
+  }
+
+  std::unique_ptr<platform::SdlOffscreenFrame> frame;
+};
+
+TEST_F(ScreenshotsTest, MainRoad) {
+  StepSeconds(2.0f);
+  Shot("main-menu");
+  Click("menu_button_bg_play");
+  Shot("difficulty-menu");
+  Click("menu_button_bg_difficulty_beginner");
+  Shot("levels-menu");
+  Click("level1");
+  Shot("level-in-play");
+  SolveLevel();
+  Settle();
+  Shot("finish-screen");
+}
+
+}  // namespace
+}  // namespace tonepath
