@@ -1,5 +1,5 @@
-// The mixer's cost and the start-up cost of synthesising the clips. The counter "realTime" is the
-// fraction of real time that mixing takes: 0.01 means one second of sound costs 10 ms of one core.
+// The mixer's cost and the start-up cost of synthesising the clips. The counter "perSecondOfSound" is the
+// time one core spends mixing one second of output: 10 ms there means mixing takes 1 % of real time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,7 +35,7 @@ void MixSixteenVoices(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
   const double secondsOfSound = static_cast<double>(state.iterations()) * frames / mixer.sampleRate();
-  state.counters["realTime"] = benchmark::Counter(secondsOfSound, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["perSecondOfSound"] = benchmark::Counter(secondsOfSound, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(MixSixteenVoices)->Unit(benchmark::kMicrosecond);
 

@@ -8,8 +8,13 @@
 
 namespace platform {
 namespace {
-// About 6 ms at 44.1 kHz: long enough that a volume step does not click, short enough to follow a fade.
+// About 6 ms at 44.1 kHz: long enough that a volume step or a cut does not click, short enough to follow
+// a fade and to sound like a stop.
 constexpr int kGainGlideFrames = 256;
+
+double Step(const AudioClip& clip, int outputRate) {
+  return static_cast<double>(clip.sampleRate()) / static_cast<double>(outputRate);
+}
 }  // namespace
 
 AudioChannel::AudioChannel(AudioMixer& mixer) : mixer_(&mixer) { mixer_->Attach(*this); }
@@ -25,7 +30,14 @@ AudioChannel::~AudioChannel() {
 
 void AudioChannel::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
+void AudioChannel::FadeOut(Voice voice, bool loop) {
+  // A paused, silent or not yet mixed voice is not heard, so dropping it makes no click.
+  if (paused_ || snapGain_ || heardGain_ <= 0.0f || voice.scale <= 0.0f) return;
+  fading_.push_back(Fading{std::move(voice), loop, heardGain_, kGainGlideFrames});
+}
+
 void AudioChannel::Play() {
+  if (mainActive_) FadeOut(main_, loop_);
   if (!hasSound()) snapGain_ = true;
   paused_ = false;
   mainActive_ = clip_ != nullptr && clip_->frames() > 0;
@@ -39,6 +51,8 @@ void AudioChannel::PlayOneShot(AudioClipPtr clip, float volumeScale) {
 }
 
 void AudioChannel::Stop() {
+  if (mainActive_) FadeOut(main_, loop_);
+  for (Voice& voice : oneShots_) FadeOut(std::move(voice), false);
   mainActive_ = false;
   paused_ = false;
   main_.position = 0.0;
@@ -100,8 +114,21 @@ bool AudioChannel::MixVoice(Voice& voice, bool loop, float* stereo, int frames, 
   return true;
 }
 
+void AudioChannel::MixFading(float* stereo, int frames, int outputRate) {
+  std::erase_if(fading_, [&](Fading& f) {
+    const int n = std::min(frames, f.framesLeft);
+    const float from = f.gain * static_cast<float>(f.framesLeft) / static_cast<float>(kGainGlideFrames);
+    const float step = -f.gain / static_cast<float>(kGainGlideFrames);
+    const bool sounding = MixVoice(f.voice, f.loop, stereo, n, Step(*f.voice.clip, outputRate), from, step);
+    f.framesLeft -= n;
+    return !sounding || f.framesLeft <= 0;
+  });
+}
+
 void AudioChannel::MixInto(float* stereo, int frames, int outputRate) {
-  if (paused_ || !hasSound() || frames <= 0) return;
+  if (frames <= 0) return;
+  if (!fading_.empty()) MixFading(stereo, frames, outputRate);
+  if (paused_ || !hasSound()) return;
   const float target = volume_ * (group_ != nullptr ? group_->gain() : 1.0f);
   if (snapGain_) {
     heardGain_ = target;
@@ -112,11 +139,8 @@ void AudioChannel::MixInto(float* stereo, int frames, int outputRate) {
   const int glided = std::min(frames, kGainGlideFrames);
   heardGain_ = glided == kGainGlideFrames ? target : from + step * static_cast<float>(glided);
 
-  const auto rate = [outputRate](const Voice& v) {
-    return static_cast<double>(v.clip->sampleRate()) / static_cast<double>(outputRate);
-  };
-  if (mainActive_ && !MixVoice(main_, loop_, stereo, frames, rate(main_), from, step)) mainActive_ = false;
-  std::erase_if(oneShots_, [&](Voice& v) { return !MixVoice(v, false, stereo, frames, rate(v), from, step); });
+  if (mainActive_ && !MixVoice(main_, loop_, stereo, frames, Step(*main_.clip, outputRate), from, step)) mainActive_ = false;
+  std::erase_if(oneShots_, [&](Voice& v) { return !MixVoice(v, false, stereo, frames, Step(*v.clip, outputRate), from, step); });
   if (!hasSound()) snapGain_ = true;
 }
 

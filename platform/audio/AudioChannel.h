@@ -1,7 +1,9 @@
 #pragma once
 // The playing end of a source: a clip with volume, loop and pause, plus any number of one-shot voices laid
 // over it. One-shots follow the channel's volume and group, pause with it and stop with it, and do not
-// change its clip. A channel registers with its mixer for its whole life; the mixer pulls samples from it.
+// change its clip. A sound that is cut off (Stop, or Play over a clip still sounding) fades out over a few
+// milliseconds instead of stopping dead, which would click; the channel counts as stopped at once. A
+// channel registers with its mixer for its whole life; the mixer pulls samples from it.
 // Everything here runs on the main thread: the mixer renders when the frame asks it to.
 
 #include <vector>
@@ -56,8 +58,17 @@ class AudioChannel {
     double position = 0.0;  // in clip frames
     float scale = 1.0f;
   };
+  // A cut-off voice on its way out: the gain it was heard at, and the frames of its fade still to go.
+  struct Fading {
+    Voice voice;
+    bool loop = false;
+    float gain = 0.0f;
+    int framesLeft = 0;
+  };
   // Returns false when a non-looping voice ran out.
   static bool MixVoice(Voice& voice, bool loop, float* stereo, int frames, double step, float gainFrom, float gainStep);
+  void FadeOut(Voice voice, bool loop);
+  void MixFading(float* stereo, int frames, int outputRate);
 
   AudioMixer* mixer_;
   AudioClipPtr clip_;
@@ -68,6 +79,7 @@ class AudioChannel {
   bool mainActive_ = false;
   Voice main_;
   std::vector<Voice> oneShots_;
+  std::vector<Fading> fading_;
   // The gain heard, which glides to volume x group gain so a volume step does not click.
   float heardGain_ = 0.0f;
   bool snapGain_ = true;

@@ -19,6 +19,12 @@ class MixerTest : public ::testing::Test {
     return out;
   }
   float Left(const std::vector<float>& out, int frame) { return out[static_cast<std::size_t>(frame) * 2]; }
+  // A cut-off sound dies away within this many frames (about 6 ms), then the output is silent.
+  static constexpr int kCutFrames = 256;
+  void ExpectSilentAfterTheCut() {
+    Render(kCutFrames);
+    for (float s : Render(64)) EXPECT_EQ(s, 0.0f);
+  }
 
   AudioMixer mixer{44100, 256};
 };
@@ -79,7 +85,7 @@ TEST_F(MixerTest, LoopingClipWrapsAndAPlainOneEnds) {
   EXPECT_TRUE(looping.isPlaying());
   looping.Stop();
   EXPECT_FALSE(looping.isPlaying());
-  EXPECT_EQ(Left(Render(1), 0), 0.0f);
+  ExpectSilentAfterTheCut();
 }
 
 TEST_F(MixerTest, OneShotsFollowTheSourceAndStopWithIt) {
@@ -97,9 +103,8 @@ TEST_F(MixerTest, OneShotsFollowTheSourceAndStopWithIt) {
   out = Render(1);
   EXPECT_NEAR(Left(out, 0), 0.5f * (0.006f + 0.001f), 1e-7f);
   channel.Stop();
-  out = Render(1);
-  EXPECT_EQ(Left(out, 0), 0.0f);
   EXPECT_FALSE(channel.hasSound());
+  ExpectSilentAfterTheCut();
 }
 
 TEST_F(MixerTest, PauseHoldsThePositionOfClipAndOneShots) {
@@ -137,6 +142,38 @@ TEST_F(MixerTest, VolumeChangeGlidesInsteadOfJumping) {
   for (int i = 1; i < 300; ++i) EXPECT_LE(Left(out, i) - Left(out, i - 1), 1e-6f);
   EXPECT_LT(Left(out, 128), 0.26f);
   EXPECT_NEAR(Left(out, 299), 0.0f, 1e-6f);
+}
+
+TEST_F(MixerTest, CutSoundFadesOutInsteadOfStoppingDead) {
+  AudioChannel channel(mixer);
+  channel.SetClip(MakeClip("dc", 44100, std::vector<float>(4000, 0.5f)));
+  channel.Play();
+  Render(10);
+  channel.Stop();
+  EXPECT_FALSE(channel.isPlaying());
+  EXPECT_FALSE(channel.hasSound());
+  const auto out = Render(kCutFrames + 10);
+  EXPECT_GT(Left(out, 0), 0.49f);
+  for (int i = 1; i < kCutFrames + 10; ++i) {
+    EXPECT_LE(Left(out, i), Left(out, i - 1)) << i;
+    EXPECT_LT(Left(out, i - 1) - Left(out, i), 0.5f / kCutFrames + 1e-6f) << i;
+  }
+  EXPECT_EQ(Left(out, kCutFrames), 0.0f);
+
+  // Restarting a clip still sounding: the old sound fades under the new one, which starts from its beginning.
+  channel.SetClip(Ramp(2000, 0.0002f));
+  channel.Play();
+  Render(1000);
+  channel.Play();
+  const auto restarted = Render(2);
+  EXPECT_NEAR(Left(restarted, 0), 0.0002f + 0.2002f, 1e-4f);
+  EXPECT_TRUE(channel.isPlaying());
+
+  // A paused sound is not heard, so stopping it makes nothing.
+  Render(kCutFrames);
+  channel.Pause();
+  channel.Stop();
+  for (float s : Render(16)) EXPECT_EQ(s, 0.0f);
 }
 
 TEST_F(MixerTest, SumIsKeptWithinFullScale) {
