@@ -1,5 +1,6 @@
-// Escape, pressed as a player presses it in the window (an SDL key event through the desktop devices),
-// takes one step back from every screen of the main scene.
+// The input handlers in the whole game, driven as a player drives them in the window (SDL key and mouse
+// events through the desktop devices): Escape takes one step back from every screen of the main scene, and
+// holding a volume button repeats its step.
 
 #include "platform/engine/ui/EventSystem.h"
 #include "tests/scenes/MainRoadFixture.h"
@@ -72,6 +73,31 @@ TEST_F(InputsManagerMainScene, EscapeInALevelOpensAndClosesTheQuitPromptAndLeave
   ASSERT_EQ(GlobalState::menuState, MenuState::finishMenu);
   Escape();
   EXPECT_EQ(GlobalState::menuState, MenuState::levelsMenu);
+}
+
+TEST_F(InputsManagerMainScene, HoldingAVolumeButtonStepsOnTheFramesOfTheRepeat) {
+  Settle();
+  Click("menu_button_bg_settings");
+  ASSERT_EQ(GlobalState::menuState, MenuState::settingsMenu);
+  const platform::Vec2 minus = CentreOf("optionsSoundMinusButton");
+  // Answers the frames, counted from the press as frame 1, on which the level went down by one.
+  const auto hold = [&](int frames) {
+    std::vector<int> steps;
+    int level = gui->soundVolumeLevel;
+    Mouse(true, minus);  // runs frame 1
+    for (int frame = 1; frame <= frames; ++frame) {
+      if (frame > 1) Step();
+      if (gui->soundVolumeLevel != level) {
+        EXPECT_EQ(gui->soundVolumeLevel, level - 1) << "frame " << frame;
+        steps.push_back(frame);
+        level = gui->soundVolumeLevel;
+      }
+    }
+    Mouse(false, minus);
+    return steps;
+  };
+  EXPECT_EQ(hold(56), (std::vector<int>{1, 10, 19, 26, 32, 37, 42, 46, 49, 52, 54, 56})) << "first hold";
+  EXPECT_EQ(hold(47), (std::vector<int>{1, 10, 17, 23, 28, 33, 37, 40, 43, 45, 47})) << "after a release";
 }
 
 }  // namespace
