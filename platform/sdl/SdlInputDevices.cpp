@@ -21,11 +21,11 @@ const std::unordered_map<SDL_Scancode, std::string>& KeyNames() {
     }
     // SDL numbers the digit row 1..9, 0.
     for (int i = 0; i < 9; ++i) n[static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i)] = std::string(1, static_cast<char>('1' + i));
-    n[SDL_SCANCODE_0] = "0";
+    n.insert_or_assign(SDL_SCANCODE_0, std::string(1, '0'));  // constructed: GCC 12 misreads assigning a literal
     for (int i = 0; i < 9; ++i) {
       n[static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + i)] = "numpad" + std::string(1, static_cast<char>('1' + i));
     }
-    n[SDL_SCANCODE_KP_0] = "numpad0";
+    n.insert_or_assign(SDL_SCANCODE_KP_0, std::string("numpad0"));
     const std::pair<SDL_Scancode, const char*> rest[] = {
         {SDL_SCANCODE_ESCAPE, "escape"},       {SDL_SCANCODE_AC_BACK, "systemBack"},
         {SDL_SCANCODE_RETURN, "enter"},        {SDL_SCANCODE_KP_ENTER, "numpadEnter"},
