@@ -17,7 +17,6 @@
 #include "platform/sdl/SdlInputDevices.h"
 #include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
-#include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 
@@ -38,8 +37,6 @@ int main(int argc, char** argv) {
                  platform::DataFolder::Path().string().c_str());
   }
   platform::Application::SetPersistentDataPath(platform::DataFolder::Path().string());
-  // An orderly quit keeps what the run stored, as the preferences store of an engine does.
-  platform::Application::AddQuittingHandler([] { platform::PlayerPrefs::SaveShared(); });
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "board/PairColour.h"
 #include "board/TouchDots.h"
 #include "core/GameConst.h"
 #include "core/GameData.h"
@@ -201,8 +202,7 @@ void LinkDot::PlaceDot(int32_t pair, int32_t x, int32_t y, bool animate) {
   dot->SetParent(cell, false);
   dot->transform().localScale = Vec3(0.9f, 0.9f, 0.9f);
 
-  int32_t colour = pair + 1;
-  if (model.customColorsOK) colour = model.dotColors[pair]["b"].AsInt();
+  const int32_t colour = PairColour(model, pair);
   const auto id = static_cast<std::size_t>(x + y * n);
   model.DotColorData[id] = colour;
   const bool inPalette = colour >= 0 && static_cast<std::size_t>(colour) < model.colors.size();

@@ -4,6 +4,7 @@
 
 #include "board/BoardGuiHub.h"
 #include "board/LinkDot.h"
+#include "board/PairColour.h"
 #include "board/TouchDotsCenter.h"
 #include "core/GameData.h"
 #include "platform/engine/GameObject.h"
@@ -21,24 +22,27 @@ const char* LinkPrefix(int32_t dx, int32_t dy) {
   return "";
 }
 
+bool Recorded(const GameData& model, int32_t colour) {
+  return colour > 0 && static_cast<std::size_t>(colour) < model.recordedVorkets.size() &&
+         model.recordedVorkets[static_cast<std::size_t>(colour)] != 0;
+}
+
 }  // namespace
 
-void LaySolution(GameData& model, platform::GameObject* linkContainer, int32_t colour) {
-  if (colour <= 0) return;
+void LaySolution(GameData& model, platform::GameObject* linkContainer, int32_t pair) {
+  const int32_t colour = PairColour(model, pair);
+  if (pair < 0 || colour <= 0) return;
   const auto c = static_cast<std::size_t>(colour);
   if (c >= model.paths.size()) return;
   auto& path = model.paths[c];
   path.clear();
-  const platform::JsonNode& points = model.dotPoses[colour - 1]["v"];
+  const platform::JsonNode& points = model.dotPoses[pair]["v"];
   const int32_t n = model.bsize;
   const auto cells = model.ColorData.size();
   auto onBoard = [&](int32_t x, int32_t y) {
     return x >= 0 && y >= 0 && x < n && y < n && static_cast<std::size_t>(x + y * n) < cells;
   };
-
-  int32_t paletteIndex = colour;
-  if (model.customColorsOK) paletteIndex = model.dotColors[colour - 1]["b"].AsInt();
-  const bool inPalette = paletteIndex >= 0 && static_cast<std::size_t>(paletteIndex) < model.colors.size();
+  const bool inPalette = c < model.colors.size();
 
   for (int i = 1; i < points.Count(); ++i) {
     const int32_t px = points[i - 1]["x"].AsInt();
@@ -55,7 +59,7 @@ void LaySolution(GameData& model, platform::GameObject* linkContainer, int32_t c
     if (linkContainer)
       if (platform::GameObject* link = linkContainer->FindChild(name)) {
         if (auto* renderer = link->GetComponent<platform::SpriteRenderer>(); renderer && inPalette)
-          renderer->color = model.colors[static_cast<std::size_t>(paletteIndex)];
+          renderer->color = model.colors[c];
         link->SetActive(true);
       }
     if (c < model.linkedVorkets.size()) model.linkedVorkets[c] = 1;
@@ -68,14 +72,16 @@ void UseHelp::UseHelpNow() {
     linkDot->ClearData();
     linkDot->Init(false, false);
   }
-  for (std::size_t c = 1; c < model.recordedVorkets.size(); ++c)
-    if (model.recordedVorkets[c] == 0) {
-      model.recordedVorkets[c] = 1;
+  const int32_t pairs = model.dotPoses.Count();
+  for (int32_t k = 0; k < pairs; ++k) {
+    const int32_t colour = PairColour(model, k);
+    if (colour > 0 && static_cast<std::size_t>(colour) < model.recordedVorkets.size() && !Recorded(model, colour)) {
+      model.recordedVorkets[static_cast<std::size_t>(colour)] = 1;
       break;
     }
-  for (std::size_t c = 1; c < model.paths.size(); ++c)
-    if (c < model.recordedVorkets.size() && model.recordedVorkets[c] != 0)
-      LaySolution(model, tContainer, static_cast<int32_t>(c));
+  }
+  for (int32_t k = 0; k < pairs; ++k)
+    if (Recorded(model, PairColour(model, k))) LaySolution(model, tContainer, k);
 
   model.tipUsed += 1;
   model.triesCount += 1;

@@ -110,9 +110,9 @@ void GUIManager::PrepareLevel(bool isStart, bool isRestart, bool isNext) {
   data.ResetLevelStats();
   LinkDot* board = levelsMenuManager != nullptr ? levelsMenuManager->linkDot : nullptr;
   if (board != nullptr) board->ClearData();
-  if (text_gui_help_used_count != nullptr) text_gui_help_used_count->text = "0";
+  if (text_gui_help_used_count != nullptr) text_gui_help_used_count->text = std::string("0");
   InsertLevelProgressCompleteCount(0);
-  if (text_gui_level_tries_count != nullptr) text_gui_level_tries_count->text = "0";
+  if (text_gui_level_tries_count != nullptr) text_gui_level_tries_count->text = std::string("0");
   InsertLevelHelpUsedCount(0);
   UpdateGameTimer(0, 0, 0);
   RefreshTitleColors();

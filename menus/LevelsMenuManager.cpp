@@ -152,7 +152,8 @@ void LevelsMenuManager::InitLevelButtons() {
     auto* button = b->GetComponent<platform::Button>();
     auto* lock = ChildComponent<platform::Image>(*b, "Lock");
     if (pack >= 0) {
-      if (button != nullptr) button->colors = *PackColors(difficulty);
+      const platform::ColorBlock* colours = PackColors(difficulty);
+      if (button != nullptr && colours != nullptr) button->colors = *colours;
       if (number != nullptr) number->color = LightTitle(pack);
     }
     if (GlobalState::allLevelsUnlocked) {

@@ -47,7 +47,7 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
   GUIManager& g = gui;
   // Row 1: the level number in a badge and the level title, both in the pack's colour.
   GameObject& badge = Node(hud, "levelBadge", kTopCentre, Vec2{-430, -95}, Vec2{130, 130});
-  AddImage(badge, sprites.badge, Color{1, 1, 1, 0.9f}).raycastTarget = false;
+  AddImage(badge, sprites.badge, Color{0.5f, 0.5f, 0.5f, 0.25f}).raycastTarget = false;
   g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{130, 130}, "1", 60, true);
   g.text_gui_levels_difficulty_title = &Label(hud, "text_gui_levels_difficulty_title", kTopCentre, Vec2{70, -95},
                                               Vec2{840, 110}, "", 60, true, TextAlignment::Left);
@@ -79,12 +79,12 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
 
   // Row 3: progress, hints used, and the moves each star allows.
   g.text_gui_level_complete_title = &Themed(Label(hud, "text_gui_level_complete_title", kBottomCentre,
-                                                  Vec2{-440, 60}, Vec2{160, 50}, "", 32, false, TextAlignment::Right,
+                                                  Vec2{-440, 60}, Vec2{160, 50}, "DONE", 32, false, TextAlignment::Right,
                                                   kTitleGrey));
   g.text_gui_level_complete_count = &Themed(Label(hud, "text_gui_level_complete_count", kBottomCentre,
                                                   Vec2{-300, 60}, Vec2{110, 56}, "0%", 40, true, TextAlignment::Left));
   g.text_gui_help_used_title = &Themed(Label(hud, "text_gui_help_used_title", kBottomCentre, Vec2{-160, 60},
-                                             Vec2{140, 50}, "", 32, false, TextAlignment::Right, kTitleGrey));
+                                             Vec2{140, 50}, "HINTS", 32, false, TextAlignment::Right, kTitleGrey));
   g.text_gui_help_used_count = &Themed(Label(hud, "text_gui_help_used_count", kBottomCentre, Vec2{-50, 60},
                                              Vec2{70, 56}, "0", 40, true, TextAlignment::Left));
   struct Star {
@@ -96,11 +96,11 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
     platform::Text** countField;
   };
   const Star stars[] = {
-      {"text_gui_level_stars3_separer", "text_gui_level_stars3_count", "\u2605\u2605\u2605", 90,
+      {"text_gui_level_stars3_separer", "text_gui_level_stars3_count", "\u2605\u2605\u2605", 50,
        &g.text_gui_level_stars3_separer, &g.text_gui_level_stars3_count},
-      {"text_gui_level_stars2_separer", "text_gui_level_stars2_count", "\u2605\u2605", 270,
+      {"text_gui_level_stars2_separer", "text_gui_level_stars2_count", "\u2605\u2605", 225,
        &g.text_gui_level_stars2_separer, &g.text_gui_level_stars2_count},
-      {"text_gui_level_stars1_separer", "text_gui_level_stars1_count", "\u2605", 420, &g.text_gui_level_stars1_separer,
+      {"text_gui_level_stars1_separer", "text_gui_level_stars1_count", "\u2605", 370, &g.text_gui_level_stars1_separer,
        &g.text_gui_level_stars1_count},
   };
   for (const Star& s : stars) {

@@ -271,9 +271,8 @@ void MainSceneBuilder::BuildDifficultyPanel() {
     b.caption->alignment = TextAlignment::Left;
     b.caption->fontSize = 56;
     *pack.caption = &Themed(*b.caption);
-    *pack.status = &Label(*b.object, "text_menu_" + id + "_levels_status", Vec2{1, 0.5f}, Vec2{-150, 0},
-                          Vec2{240, 120}, "0/0", 46, false, TextAlignment::Right, kTitleGrey);
-    (*pack.status)->fontSharedMaterial = &MenuFonts::day;
+    *pack.status = &Themed(Label(*b.object, "text_menu_" + id + "_levels_status", Vec2{1, 0.5f}, Vec2{-150, 0},
+                                 Vec2{240, 120}, "0/0", 46, false, TextAlignment::Right, kTitleGrey));
     y -= 150;
   }
   IconButton back = Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });

@@ -231,8 +231,11 @@ void MainSceneBuilder::BuildFader() {
   overlay.transform().localPosition = {0.0f, 0.0f, 0.0f};
   auto& renderer = overlay.AddComponent<platform::SpriteRenderer>();
   renderer.sprite = sprites.screenCover;
-  renderer.color = Color{0, 0, 0, 1};
+  // Clear and hidden in the scene: the fader blackens it at creation only on the app's first entry.
+  renderer.color = Color{0, 0, 0, 0};
+  renderer.enabled = false;
   renderer.sortingOrder = 1000;
+  overlay.SetActive(false);
   fader.FadeImgOverAll = &renderer;
 
   GameObject& top = scene.CreateObject("FaderCanvas");

@@ -13,7 +13,7 @@ class HeadlessBackend {
  public:
   explicit HeadlessBackend(Engine& engine) : engine_(engine) {}
 
-  // Runs at most `frames` frames (all of them when negative would never end, so a limit is required);
+  // Runs `frames` frames, fewer when the game asks to quit first, then shuts the engine down in order;
   // returns the number of frames run.
   std::int64_t Run(std::int64_t frames);
   static float FrameSeconds();

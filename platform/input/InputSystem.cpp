@@ -14,6 +14,7 @@ struct QueuedChange {
   InputValue value;
   int slot = -1;
   bool pressed = false;
+  bool remove = false;
 };
 
 struct State {
@@ -113,6 +114,12 @@ void InputSystem::QueueValue(const InputDevice& device, std::string_view control
   S().queue.push_back({device.deviceId(), std::string(control), InputValue::TwoAxes(value)});
 }
 
+void InputSystem::QueueRemoveDevice(const InputDevice& device) {
+  QueuedChange change{device.deviceId(), {}, {}};
+  change.remove = true;
+  S().queue.push_back(std::move(change));
+}
+
 void InputSystem::QueueTouch(const Touchscreen& touchscreen, int slot, bool pressed, Vec2 position) {
   if (slot < 0 || slot >= Touchscreen::kMaxTouches) return;
   S().queue.push_back({touchscreen.deviceId(), {}, InputValue::TwoAxes(position), slot, pressed});
@@ -156,6 +163,10 @@ void InputSystem::Update() {
   for (const QueuedChange& change : queue) {
     InputDevice* device = FindDevice(change.deviceId);
     if (device == nullptr) continue;
+    if (change.remove) {
+      RemoveDevice(*device);
+      continue;
+    }
     if (change.slot >= 0) {
       if (device->kind() != DeviceKind::Touchscreen) continue;
       s.currentTouchscreen = device->deviceId();

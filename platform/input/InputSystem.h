@@ -30,6 +30,9 @@ class InputSystem {
   static Touchscreen& AddTouchscreen(std::string name);
   // Brings the device's controls back to rest (so no action stays held), then removes it.
   static void RemoveDevice(InputDevice& device);
+  // The same at the next `Update`, after the changes queued before it: a backend's unplug event, so the
+  // actions it releases call back inside the frame like any other change.
+  static void QueueRemoveDevice(const InputDevice& device);
   static const std::vector<std::unique_ptr<InputDevice>>& devices();
   static InputDevice* FindDevice(int deviceId);
 

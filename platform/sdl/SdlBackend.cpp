@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -94,7 +95,15 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   }
   SDL_SetWindowMinimumSize(state_->window, 180, 320);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // With no display behind the window (CI, captures) acceleration would only load a software GL stack;
+  // the software renderer draws the same pixels as the pixel tests and loads nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool noDisplay = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (noDisplay) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (state_->renderer == nullptr) {
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }

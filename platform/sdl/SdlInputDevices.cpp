@@ -21,11 +21,11 @@ const std::unordered_map<SDL_Scancode, std::string>& KeyNames() {
     }
     // SDL numbers the digit row 1..9, 0.
     for (int i = 0; i < 9; ++i) n[static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i)] = std::string(1, static_cast<char>('1' + i));
-    n[SDL_SCANCODE_0] = "0";
+    n.insert_or_assign(SDL_SCANCODE_0, std::string(1, '0'));  // constructed: GCC 12 misreads assigning a literal
     for (int i = 0; i < 9; ++i) {
       n[static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + i)] = "numpad" + std::string(1, static_cast<char>('1' + i));
     }
-    n[SDL_SCANCODE_KP_0] = "numpad0";
+    n.insert_or_assign(SDL_SCANCODE_KP_0, std::string("numpad0"));
     const std::pair<SDL_Scancode, const char*> rest[] = {
         {SDL_SCANCODE_ESCAPE, "escape"},       {SDL_SCANCODE_AC_BACK, "systemBack"},
         {SDL_SCANCODE_RETURN, "enter"},        {SDL_SCANCODE_KP_ENTER, "numpadEnter"},
@@ -129,10 +129,17 @@ struct SdlInputDevices::Impl {
     pad.device = &InputSystem::AddDevice(DeviceKind::Joystick, name != nullptr ? name : "Joystick");
   }
 
-  void PadRemoved(SDL_JoystickID id) {
+  // An unplugged pad leaves at the next frame's update; at shutdown at once.
+  void PadRemoved(SDL_JoystickID id, bool now) {
     const auto it = pads.find(id);
     if (it == pads.end()) return;
-    if (InputDevice* device = InputSystem::FindDevice(it->second.device->deviceId())) InputSystem::RemoveDevice(*device);
+    if (InputDevice* device = InputSystem::FindDevice(it->second.device->deviceId())) {
+      if (now) {
+        InputSystem::RemoveDevice(*device);
+      } else {
+        InputSystem::QueueRemoveDevice(*device);
+      }
+    }
     if (it->second.controller != nullptr) SDL_GameControllerClose(it->second.controller);
     if (it->second.joystick != nullptr) SDL_JoystickClose(it->second.joystick);
     pads.erase(it);
@@ -230,7 +237,7 @@ SdlInputDevices::SdlInputDevices(SdlBackend& backend)
 
 SdlInputDevices::~SdlInputDevices() {
   if (impl_->eventHandler != 0) SdlBackend::RemoveEventHandler(impl_->eventHandler);
-  while (!impl_->pads.empty()) impl_->PadRemoved(impl_->pads.begin()->first);
+  while (!impl_->pads.empty()) impl_->PadRemoved(impl_->pads.begin()->first, true);
   for (auto& [id, touch] : impl_->touches) {
     if (InputDevice* d = InputSystem::FindDevice(touch.device->deviceId())) InputSystem::RemoveDevice(*d);
   }
@@ -278,12 +285,12 @@ bool SdlInputDevices::HandleEvent(const SDL_Event& event) {
       d.mouse->Wheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
       return true;
     case SDL_CONTROLLERDEVICEADDED: d.ControllerAdded(event.cdevice.which); return true;
-    case SDL_CONTROLLERDEVICEREMOVED: d.PadRemoved(event.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: d.PadRemoved(event.cdevice.which, false); return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: d.ControllerButton(event.cbutton); return true;
     case SDL_CONTROLLERAXISMOTION: d.ControllerAxis(event.caxis); return true;
     case SDL_JOYDEVICEADDED: d.JoystickAdded(event.jdevice.which); return true;
-    case SDL_JOYDEVICEREMOVED: d.PadRemoved(event.jdevice.which); return true;
+    case SDL_JOYDEVICEREMOVED: d.PadRemoved(event.jdevice.which, false); return true;
     case SDL_JOYAXISMOTION: d.JoystickAxis(event.jaxis); return true;
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: d.JoystickButton(event.jbutton); return true;

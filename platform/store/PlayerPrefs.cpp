@@ -48,16 +48,17 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// The first ".damaged" name that is free, or an empty path when the folder cannot tell (the name is too
+// long, the folder cannot be searched): a name whose state is unknown is never taken.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
   std::filesystem::path candidate = file;
   candidate += ".damaged";
   std::error_code error;
-  for (int n = 1; std::filesystem::exists(candidate, error) || error; ++n) {
+  for (int n = 1; std::filesystem::exists(candidate, error); ++n) {
     candidate = file;
     candidate += ".damaged." + std::to_string(n);
-    error.clear();
   }
-  return candidate;
+  return error ? std::filesystem::path() : candidate;
 }
 
 }  // namespace
@@ -109,8 +110,8 @@ void PlayerPrefs::Load() {
     return;
   }
   const std::filesystem::path aside = FreeAsideName(file_);
-  std::filesystem::rename(file_, aside, error);
-  if (error) {
+  if (!aside.empty()) std::filesystem::rename(file_, aside, error);
+  if (aside.empty() || error) {
     loadResult_ = LoadResult::DamagedKept;
   } else {
     loadResult_ = LoadResult::DamagedSetAside;

@@ -27,7 +27,11 @@ void Overlay(SettingsMap& settings, const std::optional<std::string>& text) {
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read in blocks: the stream-buffer iterators trip GCC's null-dereference warning when optimised.
+  std::string text;
+  char block[4096];
+  while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 SettingsMap Read() {

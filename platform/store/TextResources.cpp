@@ -45,7 +45,11 @@ std::optional<std::string> TextResources::Load(std::string_view name) {
     if (!std::filesystem::is_regular_file(candidate, error)) continue;
     std::ifstream in(candidate, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in blocks: the stream-buffer iterators trip GCC's null-dereference warning when optimised.
+    std::string text;
+    char block[4096];
+    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
+    return text;
   }
   return std::nullopt;
 }

@@ -110,6 +110,31 @@ TEST_F(BoardPixelsTest, AColouredLinkShowsBetweenTwoCells) {
   EXPECT_EQ(AtWorld({b.x - (b.x - a.x) / 4, a.y}), model().colors[5]);
 }
 
+TEST_F(BoardPixelsTest, TurnedLinksPointTowardTheirNeighbours) {
+  Build(0);
+  Step(20);
+  struct Case {
+    const char* name;
+    float dx;
+    float dy;
+  };
+  // Around (3, 3), whose four neighbours hold no dot.
+  const Case cases[] = {{"linku3_3", 0, 1}, {"linkl3_3", -1, 0}, {"linkd3_3", 0, -1}, {"linkr3_3", 1, 0}};
+  const platform::Vec2 centre = test::CellCentre(3, 3, 7);
+  const float cw = kBoardFrameUnits / 7.0f;
+  for (const Case& c : cases) {
+    for (const auto& child : view.container->children())
+      if (auto* r = child->GetComponent<platform::SpriteRenderer>(); r && child->name().rfind("link", 0) == 0)
+        r->color = Color32{0, 0, 0, 0};
+    view.container->FindChild(c.name)->GetComponent<platform::SpriteRenderer>()->color = model().colors[6];
+    Render();
+    const platform::Vec2 toward{centre.x + c.dx * cw * 0.7f, centre.y + c.dy * cw * 0.7f};
+    const platform::Vec2 away{centre.x - c.dx * cw * 0.7f, centre.y - c.dy * cw * 0.7f};
+    EXPECT_EQ(AtWorld(toward), model().colors[6]) << c.name;
+    EXPECT_EQ(AtWorld(away), (Color32{255, 255, 255, 255})) << c.name;
+  }
+}
+
 TEST_F(BoardPixelsTest, TheFrameAndTheGridOverlayShowAroundTheCells) {
   Build(0);
   Step(20);

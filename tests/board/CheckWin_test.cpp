@@ -85,9 +85,11 @@ TEST_F(CheckWinTest, ReplaysKeepTheStarsAndTheBestWithItsHintFlag) {
     int shownStars, storedStars, storedBest;
     bool storedHint;
   };
-  // Five pairs: 5 moves and a hint (tries 7, 1 star), then worse, equal, better runs.
+  // Five pairs: 6 moves and a hint (tries 7, 1 star), then worse, equal, better runs, and a result below
+  // the pair count, which never replaces a stored best.
   const Run runs[] = {{6, 1, 1, 1, 7, true}, {9, 0, 1, 1, 7, true}, {7, 0, 1, 1, 7, true},
-                      {6, 0, 2, 2, 6, false}, {5, 0, 3, 3, 5, false}, {8, 0, 1, 3, 5, false}};
+                      {6, 0, 2, 2, 6, false}, {5, 0, 3, 3, 5, false}, {8, 0, 1, 3, 5, false},
+                      {3, 0, 3, 3, 5, false}};
   for (const Run& r : runs) {
     GameData& m = Level(5, 5, r.moves, r.hints);
     center.CheckWin();
@@ -96,7 +98,7 @@ TEST_F(CheckWinTest, ReplaysKeepTheStarsAndTheBestWithItsHintFlag) {
     EXPECT_EQ(SaveStore::levelScoresBeginner[3], r.storedBest) << r.moves;
     EXPECT_EQ(SaveStore::levelUsedHelpBeginner[3], r.storedHint) << r.moves;
   }
-  EXPECT_EQ(GlobalState::winStat1, 6);
+  EXPECT_EQ(GlobalState::winStat1, 7);
 }
 
 TEST_F(CheckWinTest, EachPackStoresIntoItsOwnArraysAndCounter) {

@@ -23,6 +23,7 @@ using test::LevelText;
 // Row 9: the same pairs with a repeated colour entry (the list is not used).
 // Row 10: 5 x 5 whose second pair has a point off the board.
 // Row 11: 7 x 7 with seven pairs, one per row, without colour entries.
+// Row 12: the pairs of row 8 with one colour entry, 5, for two pairs.
 std::vector<std::string> Rows() {
   std::vector<std::string> rows;
   for (int n = 5; n <= 12; ++n) rows.push_back(LevelText(n, {{{0, 0}, {n - 1, 0}}}));
@@ -33,6 +34,7 @@ std::vector<std::string> Rows() {
   std::vector<std::vector<std::pair<int, int>>> seven;
   for (int y = 0; y < 7; ++y) seven.push_back({{0, y}, {6, y}});
   rows.push_back(LevelText(7, seven));
+  rows.push_back(LevelText(5, twoPairs, {5}));
   return rows;
 }
 
@@ -41,6 +43,12 @@ class LinkDotTest : public test::BoardSceneFixture {
   std::vector<std::string> PackRows() const override { return Rows(); }
   static Color32 ColourOf(const GameObject* object) {
     return object ? object->GetComponent<SpriteRenderer>()->color.ToColor32() : Color32{1, 2, 3, 4};
+  }
+  // The shown dot on a cell; a cell copy may still carry hidden dots given back by an earlier board.
+  static const GameObject* DotOn(const GameObject* cell) {
+    for (const auto& child : cell->children())
+      if (child->name() == "dot" && child->activeSelf()) return child.get();
+    return nullptr;
   }
   std::vector<GameObject*> Dots() const {
     std::vector<GameObject*> dots;
@@ -123,16 +131,17 @@ TEST_F(LinkDotTest, DotColoursComeFromValidColourEntriesOrFromThePairOrder) {
     int first;
     int second;
   };
-  const Case cases[] = {{8, 5, 9}, {9, 1, 2}, {11, 1, 2}};
+  // A pair past the end of the entries keeps its place colour, visible, rather than none.
+  const Case cases[] = {{8, 5, 9}, {9, 1, 2}, {11, 1, 2}, {12, 5, 2}};
   for (const Case& c : cases) {
     Build(c.row);
     const int n = model().bsize;
-    const GameObject* a = linkDot().GetBgGO(0, 0)->FindChild("dot");
+    const GameObject* a = DotOn(linkDot().GetBgGO(0, 0));
     ASSERT_NE(a, nullptr) << c.row;
     EXPECT_EQ(ColourOf(a), model().colors[static_cast<std::size_t>(c.first)]) << c.row;
     EXPECT_EQ(model().DotColorData[0], c.first);
     const int secondY = c.row == 11 ? 1 : 4;
-    const GameObject* b = linkDot().GetBgGO(0, secondY)->FindChild("dot");
+    const GameObject* b = DotOn(linkDot().GetBgGO(0, secondY));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(ColourOf(b), model().colors[static_cast<std::size_t>(c.second)]) << c.row;
     EXPECT_EQ(model().DotColorData[static_cast<std::size_t>(secondY * n)], c.second);
@@ -184,7 +193,7 @@ TEST_F(LinkDotTest, AfterClearDataTheGettersStillAnswerTheHiddenObjects) {
 TEST_F(LinkDotTest, APointOffTheBoardIsLeftOut) {
   Build(10);
   EXPECT_EQ(Dots().size(), 3u);
-  EXPECT_NE(linkDot().GetBgGO(2, 2)->FindChild("dot"), nullptr);
+  EXPECT_NE(DotOn(linkDot().GetBgGO(2, 2)), nullptr);
 }
 
 int CountObjects(const GameObject& object) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/board/BoardModelFixture.h"
 #include "tests/board/BoardPlayFixture.h"
 
 namespace tonepath {
@@ -11,6 +12,7 @@ using test::LevelText;
 
 // Row 0: 5 x 5 with four pairs, one per row 0..3, solutions straight along the row.
 // Row 1: the same pairs with colour entries 4, 3, 2, 1.
+// Row 2: two pairs along rows 0 and 4 with colour entries 5 and 9.
 class UseHelpTest : public test::BoardPlayFixture {
  protected:
   static std::vector<std::vector<std::pair<int, int>>> Rows4() {
@@ -19,7 +21,8 @@ class UseHelpTest : public test::BoardPlayFixture {
     return paths;
   }
   std::vector<std::string> PackRows() const override {
-    return {LevelText(5, Rows4()), LevelText(5, Rows4(), {4, 3, 2, 1})};
+    return {LevelText(5, Rows4()), LevelText(5, Rows4(), {4, 3, 2, 1}),
+            LevelText(5, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}}, {5, 9})};
   }
   std::vector<int32_t> RowCells(int y) const {
     std::vector<int32_t> cells;
@@ -96,11 +99,33 @@ TEST_F(UseHelpTest, ALaidPathsStartDotCannotBeBacktrackedOnto) {
   EXPECT_EQ(model().paths[1], (std::vector<int32_t>{0, 1})) << "the start dot has no path colour";
 }
 
-TEST_F(UseHelpTest, LinksOfALevelWithColourEntriesTakeTheEntrysColour) {
+TEST_F(UseHelpTest, ALevelWithColourEntriesOutOfOrderKnowsEachPairByItsColour) {
   Start(1);
   help->UseHelpNow();
-  EXPECT_EQ(model().paths[1], RowCells(0));
+  // Pair 0 has the colour of its entry, 4, on its dots; its solution is laid and joined under that colour.
+  EXPECT_EQ(model().paths[4], RowCells(0));
+  EXPECT_EQ(model().linkedVorkets[4], 1);
+  EXPECT_EQ(model().recordedVorkets[4], 1);
+  EXPECT_TRUE(model().paths[1].empty());
   EXPECT_EQ(LinkColour("linkr0_0"), Palette(4));
+  EXPECT_EQ(model().ColorData[4], 4);
+  help->UseHelpNow();
+  EXPECT_EQ(model().paths[3], RowCells(1)) << "the second hint solves pair 1, colour 3";
+  EXPECT_EQ(test::ModelFault(model(), true), "");
+  EXPECT_EQ(hub.progress, (std::vector<int32_t>{25, 50}));
+}
+
+TEST_F(UseHelpTest, AHintedPairRedrawnByThePlayerCountsOnce) {
+  Start(2);
+  help->UseHelpNow();
+  ASSERT_EQ(hub.progress.back(), 50);
+  // The player draws pair 0 again along a detour: the hinted path gives way to it.
+  Stroke({{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 0}});
+  EXPECT_EQ(model().linkedVorkets[5], 1);
+  EXPECT_EQ(hub.progress.back(), 50) << "one pair of two is joined";
+  EXPECT_FALSE(model().isWin);
+  EXPECT_EQ(hub.finishes, 0);
+  EXPECT_EQ(test::ModelFault(model(), true), "");
 }
 
 }  // namespace

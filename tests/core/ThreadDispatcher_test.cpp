@@ -52,6 +52,38 @@ TEST_F(ThreadDispatcherTest, ActionsPostedFromOtherThreadsRunOnTheMainThreadInTh
   EXPECT_FALSE(ThreadDispatcher::hasPending);
 }
 
+TEST_F(ThreadDispatcherTest, PostsThatArriveWhileFramesDrainAreNeitherLostNorRunTwice) {
+  platform::Engine engine;
+  engine.activeScene().CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();
+  constexpr int kThreads = 4;
+  constexpr int kPerThread = 2000;
+  std::vector<int> lastSeen(kThreads, -1);  // main thread only
+  bool inOrder = true;
+  int ran = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kPerThread; ++i) {
+        ThreadDispatcher::RunOnMainThread([&, t, i] {
+          inOrder = inOrder && lastSeen[static_cast<std::size_t>(t)] == i - 1;
+          lastSeen[static_cast<std::size_t>(t)] = i;
+          ++ran;
+        });
+      }
+    });
+  }
+  // Frames keep draining while the posts come in, as they do when a callback thread reports mid-game.
+  for (int frame = 0; frame < 100000 && ran < kThreads * kPerThread; ++frame) {
+    engine.Step(1.0f / 30.0f);
+    if (frame % 64 == 0) std::this_thread::yield();
+  }
+  for (auto& t : threads) t.join();
+  engine.Step(1.0f / 30.0f);
+  EXPECT_EQ(ran, kThreads * kPerThread);
+  EXPECT_TRUE(inOrder) << "each thread's posts run in the order it made them";
+  EXPECT_EQ(ThreadDispatcher::QueuedCount(), 0u);
+}
+
 TEST_F(ThreadDispatcherTest, ActionsRunInPostingOrderAndNestedPostsRunInTheSameDrain) {
   std::vector<int> order;
   ThreadDispatcher::RunOnMainThread([&] {

@@ -56,6 +56,18 @@ TEST(SolveCommand, PrintsRowCountAndTimeForEveryLevel) {
   EXPECT_EQ(errors.str(), "row 3: not a valid level text\nrow 4: two dots on one cell\n");
 }
 
+TEST(SolveCommand, GivesUpOnARowThatNeedsTooManyPositions) {
+  // One pair from corner to corner of an open board: the first position already needs a guess.
+  const std::string file = R"({"r":5,"l":[{"v":[{"x":0,"y":0},{"x":4,"y":4}]}]})" "\n";
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_FALSE(SolveCommand::Run(file, out, errors, 1));
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 1u);
+  ExpectLine(lines[0], "0 ?");
+  EXPECT_EQ(errors.str(), "row 0: gave up after 1 search positions, 0 coverings found\n");
+}
+
 TEST(SolveCommand, AnEmptyFileHasNoRows) {
   std::ostringstream out;
   std::ostringstream errors;

@@ -182,13 +182,20 @@ class MainRoadFixture : public ::testing::Test {
     for (const auto& path : Solution()) Stroke(path);
   }
 
+  // An object by name, or "name/child/..." below the first object of that name.
+  static platform::GameObject* Find(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    platform::GameObject* object = platform::FindObjectByName(name.substr(0, slash));
+    if (object == nullptr || slash == std::string::npos) return object;
+    return object->FindChild(name.substr(slash + 1));
+  }
   static std::string TextOf(const std::string& name) {
-    const platform::GameObject* object = platform::FindObjectByName(name);
+    const platform::GameObject* object = Find(name);
     const platform::Text* text = object != nullptr ? object->GetComponent<platform::Text>() : nullptr;
     return text != nullptr ? text->text : "<no text " + name + ">";
   }
   static bool Shown(const std::string& name) {
-    const platform::GameObject* object = platform::FindObjectByName(name);
+    const platform::GameObject* object = Find(name);
     return object != nullptr && object->activeInHierarchy();
   }
 

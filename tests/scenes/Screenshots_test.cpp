@@ -34,21 +34,38 @@ class ScreenshotsTest : public test::MainRoadFixture {
     }
   }
 
+  // The same screen in the other theme, then the theme switched back.
+  void ThemeShot(const std::string& name) {
+    gui->SwitchBetweenDayAndNightModeButton();
+    Step();
+    Shot(name);
+    gui->SwitchBetweenDayAndNightModeButton();
+    Step();
+  }
+
   std::unique_ptr<platform::SdlOffscreenFrame> frame;
 };
 
 TEST_F(ScreenshotsTest, MainRoad) {
   StepSeconds(2.0f);
   Shot("main-menu");
+  ThemeShot("main-menu-day");
   Click("menu_button_bg_play");
   Shot("difficulty-menu");
   Click("menu_button_bg_difficulty_beginner");
   Shot("levels-menu");
+  ThemeShot("levels-menu-day");
   Click("level1");
+  // Half the pairs joined, so the picture shows paths.
+  const auto paths = Solution();
+  const std::size_t half = paths.size() / 2;
+  for (std::size_t k = 0; k < half; ++k) Stroke(paths[k]);
   Shot("level-in-play");
-  SolveLevel();
+  ThemeShot("level-in-play-day");
+  for (std::size_t k = half; k < paths.size(); ++k) Stroke(paths[k]);
   Settle();
   Shot("finish-screen");
+  ThemeShot("finish-screen-day");
 }
 
 }  // namespace

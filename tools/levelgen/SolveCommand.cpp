@@ -12,7 +12,7 @@
 
 namespace tonepath::levelgen {
 
-bool SolveCommand::Run(std::string_view fileText, std::ostream& out, std::ostream& errors) {
+bool SolveCommand::Run(std::string_view fileText, std::ostream& out, std::ostream& errors, std::uint64_t nodeBudget) {
   std::vector<std::string> rows = LevelText::SplitRows(fileText);
   if (!rows.empty() && rows.back().empty()) rows.pop_back();
   bool allRead = true;
@@ -28,11 +28,17 @@ bool SolveCommand::Run(std::string_view fileText, std::ostream& out, std::ostrea
       continue;
     }
     const auto started = std::chrono::steady_clock::now();
-    const SolveResult result = Solver::Count(puzzle, 2);
+    const SolveResult result = Solver::Count(puzzle, 2, nodeBudget);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const char* count = !result.complete ? "?" : result.count >= 2 ? "2+" : result.count == 1 ? "1" : "0";
     char line[64];
-    std::snprintf(line, sizeof line, "%zu %s %.3f", row, result.count >= 2 ? "2+" : result.count == 1 ? "1" : "0", ms);
-    out << line << "\n";
+    std::snprintf(line, sizeof line, "%zu %s %.3f", row, count, ms);
+    out << line << std::endl;  // a script may read each row as it comes
+    if (!result.complete) {
+      errors << "row " << row << ": gave up after " << result.nodes << " search positions, " << result.count
+             << " coverings found\n";
+      allRead = false;
+    }
   }
   return allRead;
 }

@@ -299,6 +299,19 @@ TEST_F(InputActionTest, RemovingADeviceReleasesWhatItHeldAndTellsTheListeners) {
   EXPECT_EQ(InputSystem::FindDevice(pad2.deviceId()), &pad2);
 }
 
+TEST_F(InputActionTest, QueuedRemovalReleasesInTheNextUpdateAfterTheChangesBeforeIt) {
+  PhaseRecorder pause(Action("Pause"));
+  InputSystem::QueueValue(gamepad, "buttonEast", 1.0f);
+  const int id = gamepad.deviceId();
+  InputSystem::QueueRemoveDevice(gamepad);
+  InputSystem::QueueValue(gamepad, "buttonEast", 1.0f);
+  EXPECT_NE(InputSystem::FindDevice(id), nullptr);
+  EXPECT_TRUE(pause.records.empty());
+  InputSystem::Update();
+  EXPECT_EQ(pause.Phases(), (std::vector{kStarted, kPerformed, kCanceled}));
+  EXPECT_EQ(InputSystem::FindDevice(id), nullptr);
+}
+
 TEST_F(InputActionTest, CurrentTouchscreenIsTheLastUsedAndNoneWhenAllAreGone) {
   Touchscreen& second = InputSystem::AddTouchscreen("Second");
   EXPECT_EQ(Touchscreen::current(), &second);

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/input/InputFrameService.h"
+#include "platform/sdl/SdlBackend.h"
 #include "tests/platform/input/InputTestSupport.h"
 
 namespace platform::testing {
@@ -111,6 +117,24 @@ TEST_F(SdlInputDevicesTest, EventsOfUnknownPadsAndOtherKindsAreHarmless) {
   quit.type = SDL_QUIT;
   EXPECT_FALSE(devices.HandleEvent(quit));
   InputSystem::Update();
+}
+
+TEST_F(SdlInputDevicesTest, DevicesOfAWindowHearItsEventsBeforeTheFrameAndMapPointsAsItDoes) {
+  Engine engine;
+  InputFrameService::Attach(engine);
+  SdlBackend backend(engine);
+  std::string error;
+  ASSERT_TRUE(backend.Open("test", error)) << error;
+  const SdlInputDevices windowDevices(backend);
+  const Touchscreen& touch = windowDevices.mouse().touchscreen();
+  int pressedFrames = 0;
+  engine.AddFrameService(ServicePhase::AfterLateUpdate, [&] { pressedFrames += touch.primaryTouchPressed() ? 1 : 0; });
+  SDL_Event down = ButtonEvent(SDL_BUTTON_LEFT, true, 30, 40);
+  SDL_PushEvent(&down);
+  backend.Run(1);
+  EXPECT_EQ(pressedFrames, 1) << "the press is applied inside the frame it arrived for";
+  EXPECT_EQ(touch.primaryTouchPosition(), backend.WindowToScreen(30.0f, 40.0f));
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 }  // namespace

@@ -106,5 +106,25 @@ TEST_F(SpritePixelsTest, TexturesOfSpritesNoLongerUsedAreDropped) {
   EXPECT_EQ(drawing->cachedTextures(), 1u);
 }
 
+TEST_F(SpritePixelsTest, FlipsMirrorTheSpriteAboutItsPlace) {
+  // 40 x 40 pixels: the top-left quarter red, the rest blue (rows run from the top).
+  std::vector<Color32> pixels(40 * 40, Color32{0, 0, 255, 255});
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) pixels[static_cast<std::size_t>(y * 40 + x)] = Color32{255, 0, 0, 255};
+  auto& r = Add("A", std::make_shared<const Sprite>("quarters", 40, 40, pixels, 100.0f, Vec2{0.5f, 0.5f}), {}, 0);
+  struct Case {
+    bool x, y;
+    int redX, redY;  // a target pixel inside the red quarter
+  };
+  const Case cases[] = {{false, false, 40, 90}, {true, false, 60, 90}, {false, true, 40, 110}, {true, true, 60, 110}};
+  for (const Case& c : cases) {
+    r.flipX = c.x;
+    r.flipY = c.y;
+    Render();
+    EXPECT_EQ(At(c.redX, c.redY), (Color32{255, 0, 0, 255})) << c.x << c.y;
+    EXPECT_EQ(At(100 - c.redX, 200 - c.redY), (Color32{0, 0, 255, 255})) << c.x << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace platform

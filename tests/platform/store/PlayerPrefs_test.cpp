@@ -115,12 +115,26 @@ TEST_F(PlayerPrefsTest, DamagedFilesAreSetAsideNeverOverwritten) {
 }
 
 TEST_F(PlayerPrefsTest, DamagedFileThatCannotBeSetAsideIsNotOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  // A store whose name leaves no room for the set-aside suffix: no one, root included, can rename it.
+  const std::filesystem::path longName = folder_ / std::string(250, 'p');
+  WriteFile(longName, "{broken");
+  {
+    PlayerPrefs prefs(longName);
+    EXPECT_EQ(prefs.loadResult(), PlayerPrefs::LoadResult::DamagedKept);
+    prefs.SetString("DataS", "fresh");
+    EXPECT_FALSE(prefs.Save());
+  }
+  EXPECT_EQ(ReadFile(longName), "{broken");
+
+  // A folder the player may not write to. Root writes anywhere, so only other users see this one.
+  if (::geteuid() == 0) return;
   WriteFile(file_, "{broken");
   std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  PlayerPrefs prefs(file_);
-  EXPECT_EQ(prefs.loadResult(), PlayerPrefs::LoadResult::DamagedKept);
-  EXPECT_FALSE(prefs.Save());
+  {
+    PlayerPrefs prefs(file_);
+    EXPECT_EQ(prefs.loadResult(), PlayerPrefs::LoadResult::DamagedKept);
+    EXPECT_FALSE(prefs.Save());
+  }
   std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
   EXPECT_EQ(ReadFile(file_), "{broken");
 }

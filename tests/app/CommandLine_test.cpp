@@ -1,0 +1,47 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tonepath {
+namespace {
+
+TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
+  const CommandLine line = CommandLine::Parse({"--frames", "300", "--data-dir", "/tmp/x y", "--headless"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_TRUE(line.headless);
+  EXPECT_EQ(line.frames, 300);
+  EXPECT_EQ(line.dataDir, "/tmp/x y");
+
+  const CommandLine window = CommandLine::Parse({});
+  EXPECT_TRUE(window.error.empty());
+  EXPECT_FALSE(window.headless);
+  EXPECT_FALSE(window.frames.has_value()) << "a window runs until it is closed";
+  EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
+}
+
+TEST(CommandLine, RefusesWhatItCannotUse) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--headless"},
+      {"--frames"},
+      {"--frames", "-1"},
+      {"--frames", "12x"},
+      {"--frames", ""},
+      {"--frames", "99999999999999999999999"},
+      {"--data-dir"},
+      {"--data-dir", ""},
+      {"--fullscreen"},
+      {"--headless", "--frames", "10", "extra"},
+  };
+  for (const auto& args : refused) {
+    std::string shown;
+    for (const auto& a : args) shown += "[" + a + "]";
+    EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << shown;
+  }
+  EXPECT_TRUE(CommandLine::Parse({"--headless", "--frames", "0"}).error.empty()) << "zero frames is a valid start-up check";
+}
+
+}  // namespace
+}  // namespace tonepath

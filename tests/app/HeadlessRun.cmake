@@ -1,0 +1,32 @@
+# cmake -DTONEPATH=<game> -DDATA_DIR=<scratch folder> -P HeadlessRun.cmake
+file(REMOVE_RECURSE "${DATA_DIR}")
+
+function(run_game what)
+  execute_process(COMMAND "${TONEPATH}" --headless --frames 300 --data-dir "${DATA_DIR}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what}: exit status ${rc}\n${out}${err}")
+  endif()
+  if(NOT EXISTS "${DATA_DIR}/prefs.json")
+    message(FATAL_ERROR "${what}: no store in ${DATA_DIR}")
+  endif()
+  file(GLOB leftovers "${DATA_DIR}/*.tmp" "${DATA_DIR}/*.damaged*")
+  if(leftovers)
+    message(FATAL_ERROR "${what}: the store was not saved cleanly: ${leftovers}")
+  endif()
+endfunction()
+
+run_game("first run")
+file(READ "${DATA_DIR}/prefs.json" first)
+run_game("second run, from the first run's store")
+file(READ "${DATA_DIR}/prefs.json" second)
+string(LENGTH "${first}" firstLength)
+string(LENGTH "${second}" secondLength)
+if(firstLength EQUAL 0 OR secondLength EQUAL 0)
+  message(FATAL_ERROR "the store was left empty")
+endif()
+
+execute_process(COMMAND "${TONEPATH}" --headless RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET TIMEOUT 100)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a headless run with no frame limit must be refused")
+endif()
