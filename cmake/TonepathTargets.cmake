@@ -5,6 +5,10 @@ target_compile_options(tonepath_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference -Wdouble-promotion
   -Wimplicit-fallthrough -Wno-unused-parameter)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own inlined code, a known false positive.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tonepath_warnings INTERFACE -Wno-restrict)
+endif()
 if(TONEPATH_WERROR)
   target_compile_options(tonepath_warnings INTERFACE -Werror)
 endif()

@@ -1,8 +1,9 @@
 #include "core/LevelWon.h"
 
+#include "core/GameData.h"
+
 namespace tonepath {
 
-// The level model does not exist yet in this build; until it does no level is ever won.
-bool IsCurrentLevelWon() { return false; }
+bool IsCurrentLevelWon() { return GameData::Instance().isWin; }
 
 }  // namespace tonepath

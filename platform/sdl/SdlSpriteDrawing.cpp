@@ -52,6 +52,8 @@ void SdlSpriteDrawing::Draw(const Camera& camera, int width, int height) {
   const float halfW = static_cast<float>(width) * 0.5f;
   const float halfH = static_cast<float>(height) * 0.5f;
   for (const SpriteRenderer* r : SpriteRenderer::VisibleInDrawOrder()) {
+    // Blending a clear sprite changes nothing, and most board cells and links wait clear for a colour.
+    if (r->color.a <= 0.0f) continue;
     const Sprite& sprite = *r->sprite;
     SDL_Texture* texture = TextureFor(r->sprite);
     if (texture == nullptr || sprite.width() <= 0 || sprite.height() <= 0) continue;
@@ -76,9 +78,15 @@ void SdlSpriteDrawing::Draw(const Camera& camera, int width, int height) {
     if (flipY) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, Channel(r->color.r), Channel(r->color.g), Channel(r->color.b));
     SDL_SetTextureAlphaMod(texture, Channel(r->color.a));
+    const double angle = -static_cast<double>(t.eulerZ());
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+      // The software renderer turns every "Ex" copy into a slow rotate-and-blend pass; most sprites
+      // (cells, dots, the frame) are neither turned nor flipped.
+      SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+      continue;
+    }
     // SDL turns clockwise on screen; our angles turn counter-clockwise in world space.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, -static_cast<double>(t.eulerZ()), &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, &centre, static_cast<SDL_RendererFlip>(flip));
   }
 }
 

@@ -31,6 +31,11 @@ struct TextureDeleter {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
 struct FontDeleter {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
@@ -86,8 +91,14 @@ struct SdlUiDrawing::Impl {
   SDL_Renderer* renderer = nullptr;
   bool ttfStarted = false;
   std::map<std::pair<bool, int>, FontPtr> fonts;  // (bold, pixel size)
-  // Sprites are kept alive by the cache so a freed sprite's address is never taken for another.
-  std::unordered_map<const Sprite*, std::pair<SpritePtr, TexturePtr>> sprites;
+  // Sprites are kept alive by the caches so a freed sprite's address is never taken for another.
+  std::unordered_map<const Sprite*, std::pair<SpritePtr, SurfacePtr>> surfaces;
+  struct ScaledTexture {
+    SpritePtr sprite;
+    TexturePtr texture;
+    long lastUse = 0;
+  };
+  std::map<std::tuple<const Sprite*, int, int>, ScaledTexture> scaled;
   struct CachedText {
     TexturePtr texture;
     int width = 0, height = 0;
@@ -102,11 +113,12 @@ struct SdlUiDrawing::Impl {
     return slot.get();
   }
 
-  SDL_Texture* SpriteTexture(const SpritePtr& sprite) {
-    auto it = sprites.find(sprite.get());
-    if (it != sprites.end()) return it->second.second.get();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, sprite->width(), sprite->height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return nullptr;
+  // The sprite's pixels as a surface, made once per sprite.
+  SDL_Surface* SpriteSurface(const SpritePtr& sprite) {
+    auto it = surfaces.find(sprite.get());
+    if (it != surfaces.end()) return it->second.second.get();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sprite->width(), sprite->height(), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
     const auto& pixels = sprite->pixels();
     for (int y = 0; y < sprite->height(); ++y) {
       auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
@@ -118,12 +130,42 @@ struct SdlUiDrawing::Impl {
         row[x * 4 + 3] = c.a;
       }
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_Texture* raw = texture.get();
-    sprites.emplace(sprite.get(), std::make_pair(sprite, std::move(texture)));
+    SDL_Surface* raw = surface.get();
+    surfaces.emplace(sprite.get(), std::make_pair(sprite, std::move(surface)));
     return raw;
+  }
+
+  // The sprite already stretched to the size it is drawn at: a renderer without a GPU then copies it
+  // pixel for pixel instead of stretching and blending in one slow pass every frame. Slides move
+  // widgets without resizing them, so the same textures serve frame after frame.
+  SDL_Texture* SpriteTexture(const SpritePtr& sprite, int width, int height) {
+    const auto key = std::make_tuple(sprite.get(), width, height);
+    auto it = scaled.find(key);
+    if (it != scaled.end()) {
+      it->second.lastUse = frame;
+      return it->second.texture.get();
+    }
+    SDL_Surface* source = SpriteSurface(sprite);
+    if (source == nullptr) return nullptr;
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!stretched) return nullptr;
+    SDL_Rect whole{0, 0, width, height};
+    if (SDL_SoftStretchLinear(source, nullptr, stretched.get(), &whole) != 0) return nullptr;
+    ScaledTexture entry;
+    entry.sprite = sprite;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, stretched.get()));
+    entry.lastUse = frame;
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    if (scaled.size() >= kMaxCachedTexts) TrimScaled();
+    return scaled.emplace(key, std::move(entry)).first->second.texture.get();
+  }
+
+  // Drops the sizes not drawn in the last few frames (pulsing sparkles make a new size every frame).
+  void TrimScaled() {
+    for (auto it = scaled.begin(); it != scaled.end();) {
+      it = frame - it->second.lastUse > 2 ? scaled.erase(it) : std::next(it);
+    }
   }
 
   const CachedText* TextTexture(const Text& text, int size, int wrapWidth) {
@@ -182,7 +224,8 @@ SdlUiDrawing::~SdlUiDrawing() {
   if (backdropPass_ >= 0) SdlBackend::RemoveDrawPass(backdropPass_);
   impl_->texts.clear();
   impl_->fonts.clear();
-  impl_->sprites.clear();
+  impl_->scaled.clear();
+  impl_->surfaces.clear();
 }
 
 bool SdlUiDrawing::fontsReady() const { return impl_->ttfStarted && impl_->Font(false, 32) != nullptr; }
@@ -213,19 +256,23 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
         SDL_RenderFillRectF(d.renderer, &dst);
         continue;
       }
-      SDL_Texture* texture = d.SpriteTexture(image->sprite);
-      if (texture == nullptr) continue;
       const auto sw = static_cast<float>(image->sprite->width());
       const auto sh = static_cast<float>(image->sprite->height());
       if (image->preserveAspect && sw > 0 && sh > 0) {
         const float fit = std::min(dst.w / sw, dst.h / sh);
         dst = SDL_FRect{dst.x + (dst.w - sw * fit) * 0.5f, dst.y + (dst.h - sh * fit) * 0.5f, sw * fit, sh * fit};
       }
-      SDL_Rect src{0, 0, static_cast<int>(std::lround(sw * fill)), static_cast<int>(sh)};
-      dst.w *= fill;
+      const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                        static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+      if (at.w <= 0 || at.h <= 0) continue;
+      SDL_Texture* texture = d.SpriteTexture(image->sprite, at.w, at.h);
+      if (texture == nullptr) continue;
+      const int shown = static_cast<int>(std::lround(static_cast<float>(at.w) * fill));
+      const SDL_Rect src{0, 0, shown, at.h};
+      const SDL_Rect part{at.x, at.y, shown, at.h};
       SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
       SDL_SetTextureAlphaMod(texture, ToByte(c.a));
-      SDL_RenderCopyF(d.renderer, texture, &src, &dst);
+      SDL_RenderCopy(d.renderer, texture, &src, &part);
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       if (text->text.empty() || !d.ttfStarted) continue;
       const int size = std::max(1, static_cast<int>(std::lround(text->fontSize * item.scale * scale)));

@@ -115,6 +115,9 @@ TEST_F(MainRoadTest, LevelIsPlayedWonAndTheFinishScreenShowsTheResult) {
   EXPECT_TRUE(Shown("finishGoldParticlesGO"));
   EXPECT_TRUE(Shown("finishNextBGButtonImage"));
   EXPECT_FALSE(gui->levelsMenuManager->linkDot->inGameContainer->activeSelf()) << "the board hides";
+  // The clock froze at the win: the finish screen and the heads-up display agree, seconds later too.
+  StepSeconds(2.5f);
+  EXPECT_EQ(TextOf("text_gui_finish_time_s_count"), TextOf("text_gui_level_time_s_count"));
   EXPECT_EQ(SaveStore::levelStatesBeginner[0], 3);
   EXPECT_EQ(SaveStore::levelScoresBeginner[0], static_cast<int>(solution.size()));
   EXPECT_EQ(SaveStore::finishedGamesCount, 1);
