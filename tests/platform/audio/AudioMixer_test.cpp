@@ -109,16 +109,26 @@ TEST_F(MixerTest, OneShotsFollowTheSourceAndStopWithIt) {
 
 TEST_F(MixerTest, PauseHoldsThePositionOfClipAndOneShots) {
   AudioChannel channel(mixer);
-  channel.SetClip(Ramp(10, 0.01f));
+  channel.SetClip(Ramp(1000, 0.0005f));
   channel.Play();
+  channel.PlayOneShot(Ramp(1000, 0.0001f));
   Render(3);
   channel.Pause();
   EXPECT_FALSE(channel.isPlaying());
-  const auto paused = Render(5);
-  for (float s : paused) EXPECT_EQ(s, 0.0f);
+  EXPECT_TRUE(channel.isPaused());
+  // What sounded dies away as after a stop; then nothing moves.
+  const auto fading = Render(kCutFrames);
+  EXPECT_NEAR(Left(fading, 0), 0.0006f * 4.0f, 1e-6f);
+  for (float s : Render(100)) EXPECT_EQ(s, 0.0f);
+  EXPECT_FLOAT_EQ(channel.time(), 3.0f / 44100.0f);
+
   channel.UnPause();
   EXPECT_TRUE(channel.isPlaying());
-  EXPECT_NEAR(Left(Render(1), 0), 0.04f, 1e-7f);
+  const auto resumed = Render(kCutFrames + 1);
+  EXPECT_EQ(Left(resumed, 0), 0.0f);  // rises from silence...
+  for (int i = 1; i <= kCutFrames; ++i) EXPECT_LT(Left(resumed, i) - Left(resumed, i - 1), 0.0006f * 3.0f) << i;
+  // ...and goes on from where it stopped, clip and one-shot alike.
+  EXPECT_NEAR(Left(resumed, kCutFrames), 0.0006f * static_cast<float>(3 + kCutFrames + 1), 1e-5f);
 }
 
 TEST_F(MixerTest, ClipAtAnotherRateIsResampled) {
@@ -170,8 +180,8 @@ TEST_F(MixerTest, CutSoundFadesOutInsteadOfStoppingDead) {
   EXPECT_TRUE(channel.isPlaying());
 
   // A paused sound is not heard, so stopping it makes nothing.
-  Render(kCutFrames);
   channel.Pause();
+  Render(kCutFrames);
   channel.Stop();
   for (float s : Render(16)) EXPECT_EQ(s, 0.0f);
 }
