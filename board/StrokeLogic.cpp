@@ -125,15 +125,19 @@ const std::vector<StrokeEffect>& StrokeLogic::Move(GameData& model, std::optiona
   return effects_;
 }
 
-const std::vector<StrokeEffect>& StrokeLogic::Release(GameData& model) {
-  ClearEffects();
-  if ((model.isHolding && strokeCounted) || pairJustLinked) effects_.push_back(stroke::WinCheckDue{});
+void StrokeLogic::ResetData(GameData& model) {
   model.isHolding = false;
   strokeCounted = false;
   pairJustLinked = false;
   txLast = -1;
   tyLast = -1;
   idLast = -1;
+}
+
+const std::vector<StrokeEffect>& StrokeLogic::Release(GameData& model) {
+  ClearEffects();
+  if ((model.isHolding && strokeCounted) || pairJustLinked) effects_.push_back(stroke::WinCheckDue{});
+  ResetData(model);
   effects_.push_back(stroke::TonesQueueReset{});
   return effects_;
 }

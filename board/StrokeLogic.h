@@ -72,7 +72,9 @@ class StrokeLogic {
   const std::vector<StrokeEffect>& Press(GameData& model, std::optional<BoardCell> cell);
   const std::vector<StrokeEffect>& Move(GameData& model, std::optional<BoardCell> cell);
   const std::vector<StrokeEffect>& Release(GameData& model);
-  void ResetData() { strokeCounted = false; }
+  // Before every level build. A stroke still held when its level was left (its release went to a menu)
+  // ends here too, or the first press on the new board would be taken for a press during a stroke.
+  void ResetData(GameData& model);
 
   // Path edits; their effects are appended to the list (ClearEffects first when calling them alone).
   void AppendPathCell(GameData& model, int32_t colour, int32_t cell);

@@ -23,6 +23,8 @@ void TouchDotsCenter::OnMouseOverNew(platform::Vec2 point) {
 
 void TouchDotsCenter::OnMouseUpNew() { Apply(stroke.Release(GameData::Instance())); }
 
+void TouchDotsCenter::ResetData() { stroke.ResetData(GameData::Instance()); }
+
 void TouchDotsCenter::AppendPathCell(int32_t colour, int32_t cell) {
   stroke.ClearEffects();
   stroke.AppendPathCell(GameData::Instance(), colour, cell);

@@ -30,7 +30,7 @@ class TouchDotsCenter : public platform::Behaviour, public BoardPointerInput {
   void OnMouseDownNew(platform::Vec2 point) override;
   void OnMouseOverNew(platform::Vec2 point) override;
   void OnMouseUpNew() override;
-  void ResetData() override { stroke.ResetData(); }
+  void ResetData() override;
 
   void AppendPathCell(int32_t colour, int32_t cell);
   void RemovePathCell(int32_t colour, std::size_t position);

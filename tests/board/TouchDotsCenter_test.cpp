@@ -94,6 +94,16 @@ TEST_F(TouchDotsCenterTest, JoiningEveryPairWinsAndOpensTheFinishScreen) {
   EXPECT_EQ(model().paths[1].size(), 5u);
 }
 
+TEST_F(TouchDotsCenterTest, AStrokeHeldWhenTheLevelIsLeftDoesNotSwallowTheNextLevelsFirstPress) {
+  Start(0);
+  center->OnMouseDownNew(test::CellCentre(0, 0, 5));
+  center->OnMouseOverNew(test::CellCentre(1, 0, 5));  // the release goes to a menu, never to the board
+  Start(2);
+  StrokeRow(1, 0, 4);
+  EXPECT_EQ(model().linkedVorkets[2], 1);
+  EXPECT_EQ(model().triesCount, 1);
+}
+
 // The same board with an audio manager whose clips carry names: the connect sound "connect", the simple
 // draw sound "draw", and the notes "c<colour>n<index>" of each colour's instrument.
 class TouchDotsCenterSoundsTest : public TouchDotsCenterTest {
