@@ -59,11 +59,22 @@ void AudioChannel::Stop() {
   oneShots_.clear();
 }
 
+// Pausing fades a copy of what sounds out and holds the voices where they are; going on again rises from
+// silence over the same few milliseconds. Either way the waveform never jumps.
 void AudioChannel::Pause() {
-  if (hasSound()) paused_ = true;
+  if (!hasSound() || paused_) return;
+  if (mainActive_) FadeOut(main_, loop_);
+  for (const Voice& voice : oneShots_) FadeOut(voice, false);
+  paused_ = true;
 }
 
-void AudioChannel::UnPause() { paused_ = false; }
+void AudioChannel::UnPause() {
+  if (paused_ && hasSound()) {
+    heardGain_ = 0.0f;
+    snapGain_ = false;
+  }
+  paused_ = false;
+}
 
 std::vector<AudioClipPtr> AudioChannel::oneShotClips() const {
   std::vector<AudioClipPtr> clips;

@@ -1,8 +1,9 @@
 #pragma once
 // The playing end of a source: a clip with volume, loop and pause, plus any number of one-shot voices laid
 // over it. One-shots follow the channel's volume and group, pause with it and stop with it, and do not
-// change its clip. A sound that is cut off (Stop, or Play over a clip still sounding) fades out over a few
-// milliseconds instead of stopping dead, which would click; the channel counts as stopped at once. A
+// change its clip. A sound that is cut off (Stop, Pause, or Play over a clip still sounding) fades out over
+// a few milliseconds instead of stopping dead, which would click, and UnPause rises from silence just as
+// quickly; the channel's state changes at once. A
 // channel registers with its mixer for its whole life; the mixer pulls samples from it.
 // Everything here runs on the main thread: the mixer renders when the frame asks it to.
 

@@ -1,10 +1,25 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioChannel.h"
 
 namespace platform {
+namespace {
+
+// Sounds that pile up past full scale are bent over smoothly from three quarters of it instead of being
+// cut flat, which crackles; anything quieter passes untouched.
+constexpr float kLimiterKnee = 0.75f;
+
+float Limit(float s) {
+  const float level = std::abs(s);
+  if (level <= kLimiterKnee) return s;
+  constexpr float room = 1.0f - kLimiterKnee;
+  return std::copysign(kLimiterKnee + room * std::tanh((level - kLimiterKnee) / room), s);
+}
+
+}  // namespace
 
 AudioMixer::AudioMixer(int sampleRate, int bufferSize) {
   SetOutputFormat(sampleRate, bufferSize);
@@ -63,7 +78,7 @@ void AudioMixer::Render(std::span<float> stereo) {
   std::fill(stereo.begin(), stereo.end(), 0.0f);
   const int frames = static_cast<int>(stereo.size() / 2);
   for (AudioChannel* channel : channels_) channel->MixInto(stereo.data(), frames, sampleRate_);
-  for (float& s : stereo) s = std::clamp(s, -1.0f, 1.0f);
+  for (float& s : stereo) s = Limit(s);
 }
 
 void AudioMixer::Advance(int frames) {

@@ -44,7 +44,8 @@ class AudioMixer {
   bool SetFloat(std::string_view parameter, float decibels);
   bool GetFloat(std::string_view parameter, float& decibels) const;
 
-  // Mixes every channel into the buffer (overwritten), two floats per frame, kept within [-1, 1].
+  // Mixes every channel into the buffer (overwritten), two floats per frame. Samples up to 0.75 come out
+  // exactly as mixed; louder sums are bent smoothly so they stay below full scale.
   void Render(std::span<float> stereo);
   // Renders and drops the given number of frames: the clock for a backend with no sound device.
   void Advance(int frames);

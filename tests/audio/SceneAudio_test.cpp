@@ -1,12 +1,16 @@
 // The game's own scene, not a test rig: the main scene must hold the AudioManager that the board's and
 // the menus' calls reach through Instance(), playing through the shared mixer the sound device feeds.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "audio/AudioManager.h"
-#include "audio/SoundDeactivator.h"
 #include "board/StrokePresentation.h"
 #include "core/GlobalState.h"
 #include "core/SaveStore.h"
+#include "menus/GUIManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SilentAudioOutput.h"
@@ -14,30 +18,47 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/store/TextResources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 
 namespace tonepath {
 namespace {
 
+// The scene reads the player's store and the shipped texts: both come from folders of the test's own.
 class SceneAudioTest : public ::testing::Test {
  protected:
-  SceneAudioTest() {
+  SceneAudioTest()
+      : root_(std::filesystem::path(::testing::TempDir()) /
+              ("tonepath_scene_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+    platform::TextResources::SetRoot(std::filesystem::path(TONEPATH_SOURCE_DIR) / "data");
+    platform::DataFolder::SetOverride(root_);
+    platform::PlayerPrefs::ResetShared();
+    SaveStore::ResetForTests();
     GlobalState::ResetForTests();
     silent.Install(engine);
     RegisterGameScenes();
     platform::SceneManager::LoadScene(kMainSceneName);
     engine.Step(1.0f / 30.0f);
-    // The scene's GUI hub has loaded the stored settings by now; these tests want the sounds on.
-    SaveStore::soundEnabled = true;
-    SaveStore::musicEnabled = true;
-    SaveStore::simpleSounds = false;
   }
   ~SceneAudioTest() override {
+    engine.Shutdown();
     platform::AudioMixer::Shared().StopAll();
+    platform::TextResources::SetRoot({});
+    platform::DataFolder::SetOverride({});
+    platform::PlayerPrefs::ResetShared();
+    SaveStore::ResetForTests();
     GlobalState::ResetForTests();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
   }
 
+  std::filesystem::path root_;
   platform::Engine engine;
   platform::SilentAudioOutput silent{platform::AudioMixer::Shared()};
 };
@@ -54,6 +75,8 @@ TEST_F(SceneAudioTest, InstanceIsTheSceneManagerOnTheSharedMixer) {
 
 TEST_F(SceneAudioTest, BoardStrokeEffectsSoundOnTheSceneManager) {
   AudioManager& manager = *AudioManager::Instance();
+  SaveStore::soundEnabled = true;
+  SaveStore::simpleSounds = false;
   PresentStrokeEffect(stroke::ToneStarted{6, 3}, nullptr);
   ASSERT_EQ(manager.toneQueue.size(), 1u);
   platform::GameObject* player = manager.toneQueue.back();
@@ -69,6 +92,15 @@ TEST_F(SceneAudioTest, BoardStrokeEffectsSoundOnTheSceneManager) {
 
   PresentStrokeEffect(stroke::TonesQueueReset{}, nullptr);
   EXPECT_TRUE(manager.toneQueue.empty());
+}
+
+TEST_F(SceneAudioTest, MainMenuStartsTheMenuSongThroughTheSceneManager) {
+  AudioManager& manager = *AudioManager::Instance();
+  for (int frame = 0; frame < 300 && !manager.musicASource->isPlaying(); ++frame) engine.Step(1.0f / 30.0f);
+  EXPECT_EQ(manager.GetActualMusicId(), AudioManager::kMenuMusicId);
+  EXPECT_TRUE(manager.musicASource->isPlaying());
+  EXPECT_EQ(manager.musicASource->clip(), manager.mainMenuMusicClip);
+  EXPECT_EQ(manager.guiManager, platform::FindObjectByName("GUIManager")->GetComponent<GUIManager>());
 }
 
 }  // namespace

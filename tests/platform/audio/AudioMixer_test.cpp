@@ -53,8 +53,8 @@ TEST_F(MixerTest, KnownClipAtKnownVolumeGivesExactSamples) {
 
 TEST_F(MixerTest, ExposedParametersScaleTheirGroupAndMinusEightyIsSilence) {
   AudioChannel sfx(mixer), music(mixer);
-  sfx.SetClip(Ramp(4, 0.25f));
-  music.SetClip(Ramp(4, 0.25f));
+  sfx.SetClip(Ramp(4, 0.15f));
+  music.SetClip(Ramp(4, 0.15f));
   sfx.SetOutputGroup(mixer.FindGroup("SFX"));
   music.SetOutputGroup(mixer.FindGroup("Music"));
   ASSERT_TRUE(mixer.SetFloat("sfxVol", -80.0f));
@@ -66,7 +66,7 @@ TEST_F(MixerTest, ExposedParametersScaleTheirGroupAndMinusEightyIsSilence) {
   sfx.Play();
   music.Play();
   const auto out = Render(4);
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(Left(out, i), 0.25f * static_cast<float>(i + 1), 1e-6f);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(Left(out, i), 0.15f * static_cast<float>(i + 1), 1e-6f);
   // The master level sits above both.
   mixer.SetFloat("masterVol", -80.0f);
   music.Play();
@@ -109,24 +109,34 @@ TEST_F(MixerTest, OneShotsFollowTheSourceAndStopWithIt) {
 
 TEST_F(MixerTest, PauseHoldsThePositionOfClipAndOneShots) {
   AudioChannel channel(mixer);
-  channel.SetClip(Ramp(10, 0.01f));
+  channel.SetClip(Ramp(1000, 0.0005f));
   channel.Play();
+  channel.PlayOneShot(Ramp(1000, 0.0001f));
   Render(3);
   channel.Pause();
   EXPECT_FALSE(channel.isPlaying());
-  const auto paused = Render(5);
-  for (float s : paused) EXPECT_EQ(s, 0.0f);
+  EXPECT_TRUE(channel.isPaused());
+  // What sounded dies away as after a stop; then nothing moves.
+  const auto fading = Render(kCutFrames);
+  EXPECT_NEAR(Left(fading, 0), 0.0006f * 4.0f, 1e-6f);
+  for (float s : Render(100)) EXPECT_EQ(s, 0.0f);
+  EXPECT_FLOAT_EQ(channel.time(), 3.0f / 44100.0f);
+
   channel.UnPause();
   EXPECT_TRUE(channel.isPlaying());
-  EXPECT_NEAR(Left(Render(1), 0), 0.04f, 1e-7f);
+  const auto resumed = Render(kCutFrames + 1);
+  EXPECT_EQ(Left(resumed, 0), 0.0f);  // rises from silence...
+  for (int i = 1; i <= kCutFrames; ++i) EXPECT_LT(Left(resumed, i) - Left(resumed, i - 1), 0.0006f * 3.0f) << i;
+  // ...and goes on from where it stopped, clip and one-shot alike.
+  EXPECT_NEAR(Left(resumed, kCutFrames), 0.0006f * static_cast<float>(3 + kCutFrames + 1), 1e-5f);
 }
 
 TEST_F(MixerTest, ClipAtAnotherRateIsResampled) {
   AudioChannel channel(mixer);
-  channel.SetClip(Ramp(4, 0.2f, 22050));
+  channel.SetClip(Ramp(4, 0.1f, 22050));
   channel.Play();
   const auto out = Render(8);
-  const float expected[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.4f};
+  const float expected[] = {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.2f};
   for (int i = 0; i < 7; ++i) EXPECT_NEAR(Left(out, i), expected[i], 1e-6f) << i;
   EXPECT_FALSE(channel.isPlaying());
 }
@@ -170,21 +180,40 @@ TEST_F(MixerTest, CutSoundFadesOutInsteadOfStoppingDead) {
   EXPECT_TRUE(channel.isPlaying());
 
   // A paused sound is not heard, so stopping it makes nothing.
-  Render(kCutFrames);
   channel.Pause();
+  Render(kCutFrames);
   channel.Stop();
   for (float s : Render(16)) EXPECT_EQ(s, 0.0f);
 }
 
-TEST_F(MixerTest, SumIsKeptWithinFullScale) {
-  AudioChannel a(mixer), b(mixer);
-  for (AudioChannel* c : {&a, &b}) {
-    c->SetClip(MakeClip("loud", 44100, {0.8f, -0.8f}));
-    c->Play();
+TEST_F(MixerTest, LoudSumsBendBelowFullScaleAndQuietOnesPassExactly) {
+  struct Case {
+    float each;  // two channels play this together
+    float low, high;
+  };
+  const Case cases[] = {
+      {0.3f, 0.6f, 0.6f},       // below the knee: untouched
+      {0.5f, 0.93f, 0.95f},     // 1.0 mixed
+      {0.8f, 0.99f, 1.0f},      // 1.6 mixed
+      {-0.8f, -1.0f, -0.99f},
+      {4.0f, 0.999f, 1.0f},     // far over: never past full scale
+  };
+  float previous = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.each);
+    AudioChannel a(mixer), b(mixer);
+    for (AudioChannel* channel : {&a, &b}) {
+      channel->SetClip(MakeClip("loud", 44100, {c.each}));
+      channel->Play();
+    }
+    const float out = Left(Render(1), 0);
+    EXPECT_GE(out, c.low);
+    EXPECT_LE(out, c.high);
+    if (c.each > 0.0f) {
+      EXPECT_GT(out, previous);  // louder in, louder out
+      previous = out;
+    }
   }
-  const auto out = Render(2);
-  EXPECT_EQ(Left(out, 0), 1.0f);
-  EXPECT_EQ(Left(out, 1), -1.0f);
 }
 
 TEST_F(MixerTest, AdvanceTimeCarriesPartFramesSoThirtyFramesMakeOneSecond) {
