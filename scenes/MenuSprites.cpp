@@ -101,11 +101,20 @@ SpritePtr Logo(const char* name, Color32 ink) {
   return c.ToSprite(name, kPixelsPerUnit);
 }
 
+// A dark body, so the light level numbers stand out on the pale day background, with a light rim that
+// keeps the button's edge visible on the dark night background.
+SpritePtr LevelButton() {
+  SpriteCanvas c(120, 120);
+  c.FillRoundedRect(Rect{0, 0, 120, 120}, 28, Color32{96, 96, 96, 255});
+  c.StrokeRoundedRect(Rect{2, 2, 116, 116}, 26, 5, kWhite);
+  return c.ToSprite("levelButton", kPixelsPerUnit);
+}
+
 MenuSprites Make() {
   MenuSprites s;
   s.wideButton = RoundRect("wideButton", 900, 150, 75, kWhite);
   s.roundButton = RoundRect("roundButton", 170, 170, 85, kWhite);
-  s.levelButton = RoundRect("levelButton", 120, 120, 28, kWhite);
+  s.levelButton = LevelButton();
   s.card = RoundRect("card", 960, 900, 60, kWhite);
   s.bottomRowWhite = Bar("bottomRowWhite", 1080, 260, 70, true, Color32{255, 255, 255, 255});
   s.bottomRowBlack = Bar("bottomRowBlack", 1080, 260, 70, true, Color32{46, 46, 50, 255});

@@ -34,6 +34,9 @@ SdlOffscreenFrame::SdlOffscreenFrame(int width, int height) : impl_(std::make_un
   d.width = width;
   d.height = height;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // The software renderer needs no EGL; the offscreen driver would load the system's EGL library, whose
+  // allocations are never given back (the sanitizer build reports them). A caller's own choice stands.
+  SDL_setenv("SDL_VIDEO_EGL_DRIVER", "none", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     d.error = std::string("cannot start the offscreen video driver: ") + SDL_GetError();
     return;

@@ -85,6 +85,22 @@ TEST_F(MainRoadTest, DifficultyMenuCountsSolvedLevelsAndLevelsMenuShowsStars) {
   EXPECT_FALSE(lock->enabled()) << "every level is open";
 }
 
+TEST_F(MainRoadTest, CustomPackLocksTheSlotsNotInUse) {
+  SaveStore::customSlotUsed[1] = true;
+  Settle();
+  Click("menu_button_bg_play");
+  Click("menu_button_bg_difficulty_custom");
+  ASSERT_EQ(GlobalState::menuState, MenuState::levelsMenu);
+  EXPECT_TRUE(Shown("level100"));
+  const auto lockOf = [](const std::string& level) { return Find(level + "/Lock")->GetComponent<platform::Image>(); };
+  EXPECT_TRUE(lockOf("level1")->enabled());
+  EXPECT_FALSE(lockOf("level2")->enabled());
+  // A locked slot takes no click: the menu stays.
+  ClickAt(CentreOf("level1"));
+  Settle();
+  EXPECT_EQ(GlobalState::menuState, MenuState::levelsMenu);
+}
+
 TEST_F(MainRoadTest, LevelIsPlayedWonAndTheFinishScreenShowsTheResult) {
   ToLevelsMenu();
   StartLevel(1);
