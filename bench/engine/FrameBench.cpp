@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/InputFrameService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
@@ -26,32 +30,43 @@ void UseScratchDataFolder() {
   platform::PlayerPrefs::ResetShared();
 }
 
-void LoadMainScene(platform::Engine& engine) {
-  tonepath::RegisterGameScenes();
-  platform::SceneManager::LoadScene(tonepath::kMainSceneName);
-  engine.Step(kFrame);
-}
+// The game as `tonepath --headless` runs it: the engine with the input frame service and the silent sound
+// output, the main scene loaded and its first frame stepped.
+struct HeadlessGame {
+  platform::Engine engine;
+  platform::SilentAudioOutput sound{platform::AudioMixer::Shared()};
 
-// One frame of the main scene once it has settled.
+  HeadlessGame() {
+    platform::InputFrameService::Attach(engine);
+    sound.Install(engine);
+    tonepath::RegisterGameScenes();
+    platform::SceneManager::LoadScene(tonepath::kMainSceneName);
+    engine.Step(kFrame);
+  }
+};
+
+// One frame of the main scene once the launch fade has ended and the main menu is up.
 void BM_HeadlessFrame(benchmark::State& state) {
   UseScratchDataFolder();
-  platform::Engine engine;
-  LoadMainScene(engine);
-  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
-  for (auto _ : state) engine.Step(kFrame);
+  HeadlessGame game;
+  for (int i = 0; i < 150; ++i) game.engine.Step(kFrame);
+  for (auto _ : state) game.engine.Step(kFrame);
 }
-BENCHMARK(BM_HeadlessFrame);
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the end of the first frame: engine, scene registry, main scene build and wake-up.
+// From nothing to the end of the first frame: engine, scene registry, main scene build, its records and
+// texts loaded, wake-up and the first frame. Tearing the game down is not counted.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   UseScratchDataFolder();
   for (auto _ : state) {
-    platform::Engine engine;
-    LoadMainScene(engine);
-    benchmark::DoNotOptimize(engine.activeScene().rootCount());
+    auto game = std::make_unique<HeadlessGame>();
+    benchmark::DoNotOptimize(game->engine.activeScene().rootCount());
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 class Spinner : public platform::Behaviour {
  public:
