@@ -68,15 +68,14 @@ void MainSceneBuilder::BuildSettingsPanel() {
   };
 
   // Volume: minus, level, plus; the buttons repeat while held.
-  gui.optionsSoundVolumeTitleText = rowTitle("optionsSoundVolumeTitleText", 860, "Sound volume");
+  gui.optionsSoundVolumeTitleText = rowTitle("optionsSoundVolumeTitleText", 860, "SOUND");
   const auto volumeButton = [&](const char* name, const char* label, float x, platform::Text** caption) {
     GameObject& o = Node(card, name, kBottomCentre, Vec2{x, 740}, Vec2{130, 130});
     platform::Image& bg = AddImage(o, sprites.roundButton, GameConst::buttonBGDay);
     gui.themeButtonBackgrounds.push_back(&bg);
     auto& button = o.AddComponent<platform::Button>();
     button.targetGraphic = &bg;
-    *caption = &Label(o, std::string(name) + "Text", kCentre, Vec2{0, 4}, Vec2{130, 130}, label, 80, true);
-    (*caption)->color = GameConst::iconDay;
+    *caption = &Themed(Label(o, std::string(name) + "Text", kCentre, Vec2{0, 4}, Vec2{130, 130}, label, 80, true));
     (*caption)->raycastTarget = false;
     return &button;
   };
@@ -92,11 +91,11 @@ void MainSceneBuilder::BuildSettingsPanel() {
       &Themed(Label(card, "optionsSoundVolumeText", kBottomCentre, Vec2{0, 740}, Vec2{300, 120}, "100", 84, true));
 
   // The switches, one row each: caption on the left, round button on the right.
-  gui.optionsSimpleSoundsTitleText = rowTitle("optionsSimpleSoundsTitleText", 590, "Simple sounds");
+  gui.optionsSimpleSoundsTitleText = rowTitle("optionsSimpleSoundsTitleText", 590, "SIMPLE SOUNDS");
   gui.optionsSimpleSoundsButtonImage =
       rowButton("optionsSimpleSoundsButtonImage", 330, 590, sprites.simpleOn, [g] { g->SettingsSimpleSoundsButton(); })
           .icon;
-  rowTitle("optionsFieldBGTitleText", 440, "Board grid");
+  rowTitle("optionsFieldBGTitleText", 440, "BOARD GRID");
   IconButton field =
       rowButton("optionsFieldBGButtonImage", 330, 440, sprites.fieldGridDay, [g] { g->SettingsFieldBGButton(); });
   gui.optionsFieldBGButtonImage = field.icon;
@@ -108,12 +107,12 @@ void MainSceneBuilder::BuildSettingsPanel() {
   gui.fieldBGGridTransBSprite = sprites.fieldTransNight;
   gui.audioSimpleSoundsOnSprite = sprites.simpleOn;
   gui.audioSimpleSoundsOffSprite = sprites.simpleOff;
-  gui.optionsDayNightModeTitleText = rowTitle("optionsDayNightModeTitleText", 290, "Night mode");
+  gui.optionsDayNightModeTitleText = rowTitle("optionsDayNightModeTitleText", 290, "NIGHT MODE");
   gui.optionsDayNightModeButtonImage =
       rowButton("optionsDayNightModeButtonImage", 330, 290, sprites.night,
                 [g] { g->SwitchBetweenDayAndNightModeButton(); })
           .icon;
-  gui.optionsLevelResetInfoTitleText = rowTitle("optionsLevelResetInfoTitleText", 140, "Reset progress");
+  gui.optionsLevelResetInfoTitleText = rowTitle("optionsLevelResetInfoTitleText", 140, "RESET PROGRESS");
   WideButton reset = AddWideButton(card, "optionsLevelResetButton", kBottomCentre, Vec2{300, 140}, Vec2{260, 110},
                                    "Reset", [g] { g->ShowInfoMenu(); });
   gui.themeButtonBackgrounds.push_back(reset.background);
@@ -155,7 +154,7 @@ void MainSceneBuilder::BuildInfoPanel() {
   GameObject& card = Node(*p.buttons, "infoCard", kBottomCentre, Vec2{0, 900}, Vec2{960, 620});
   gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
   gui.text_menu_title_info =
-      &Themed(Label(card, "text_menu_title_info", kBottomCentre, Vec2{0, 500}, Vec2{900, 100}, "", 60, true));
+      &Themed(Label(card, "text_menu_title_info", kBottomCentre, Vec2{0, 500}, Vec2{900, 100}, "RESET PROGRESS", 60, true));
   gui.infoMenuContentText = &Themed(
       Label(card, "infoMenuContentText", kBottomCentre, Vec2{0, 260}, Vec2{840, 340}, "", 46, false));
   gui.infoMenuContentText->wrap = true;

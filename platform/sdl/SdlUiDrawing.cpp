@@ -104,7 +104,8 @@ struct SdlUiDrawing::Impl {
     int width = 0, height = 0;
     long lastUse = 0;
   };
-  std::map<std::tuple<std::string, int, bool, bool, int>, CachedText> texts;  // text, size, bold, wrap, width
+  // Text, size, bold, wrap, wrap width, alignment (wrapped lines are aligned inside the texture).
+  std::map<std::tuple<std::string, int, bool, bool, int, int>, CachedText> texts;
   long frame = 0;
 
   TTF_Font* Font(bool bold, int size) {
@@ -169,7 +170,8 @@ struct SdlUiDrawing::Impl {
   }
 
   const CachedText* TextTexture(const Text& text, int size, int wrapWidth) {
-    const auto key = std::make_tuple(text.text, size, text.bold, text.wrap, text.wrap ? wrapWidth : 0);
+    const auto key = std::make_tuple(text.text, size, text.bold, text.wrap, text.wrap ? wrapWidth : 0,
+                                     text.wrap ? static_cast<int>(text.alignment) : 0);
     auto it = texts.find(key);
     if (it != texts.end()) {
       it->second.lastUse = frame;
@@ -178,6 +180,11 @@ struct SdlUiDrawing::Impl {
     TTF_Font* font = Font(text.bold, size);
     if (font == nullptr) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
+    if (text.wrap) {
+      TTF_SetFontWrappedAlign(font, text.alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                    : text.alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                             : TTF_WRAPPED_ALIGN_CENTER);
+    }
     SDL_Surface* surface = text.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white,
                                                                       static_cast<Uint32>(std::max(1, wrapWidth)))
                                      : TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
