@@ -2,6 +2,7 @@
 // Small components placed on menu objects. `Menu`, `MenuTop` and `PlayMenu` share one behaviour: at
 // creation they lock their canvas group and park their rectangle 1100 units above its resting place
 // until an animation brings it in; switched off, they lock the group again.
+#include "core/MenuPanel.h"
 #include "platform/engine/Behaviour.h"
 
 namespace platform {
@@ -27,10 +28,11 @@ class Menu : public platform::Behaviour {
 
 class MenuTop : public Menu {};
 
-class PlayMenu : public Menu {
+// The panel switcher reaches it as a MenuPanel.
+class PlayMenu : public Menu, public MenuPanel {
  public:
-  void MenuInteractable() {}
-  void MenuDeInteractable() {}
+  void MenuInteractable() override {}
+  void MenuDeInteractable() override {}
 };
 
 // Hides or shows its own object from animation events.

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/Logger.h"
+#include "core/ScreenManager.h"
 #include "core/ThreadDispatcher.h"
 #include "input/InputsManager.h"
 #include "platform/engine/Camera.h"
@@ -26,6 +27,7 @@ void BuildMainScene(platform::Scene& scene) {
   controllers.levelManager = &scene.CreateObject("LevelManager").AddComponent<LevelManager>();
   scene.CreateObject("ThreadDispatcher").AddComponent<ThreadDispatcher>();
   scene.CreateObject("Logger").AddComponent<Logger>();
+  scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
   controllers.gameManager->levelManager = controllers.levelManager;
   controllers.levelManager->gameManager = controllers.gameManager;
 

@@ -5,8 +5,12 @@
 #include "core/GameManager.h"
 #include "core/GlobalState.h"
 #include "core/LevelManager.h"
+#include "core/Logger.h"
+#include "core/ScreenManager.h"
 #include "core/ThreadDispatcher.h"
 #include "menus/GUIManager.h"
+#include "menus/MenuWidgets.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -42,6 +46,20 @@ TEST_F(MainSceneTest, HoldsTheDriverObjectsByNameWiredTogether) {
   EXPECT_EQ(level->gameManager, game);
   EXPECT_NE(ThreadDispatcher::instance, nullptr);
   EXPECT_NE(platform::Camera::main(), nullptr);
+  EXPECT_NE(platform::FindObjectByName("ScreenManager")->GetComponent<ScreenManager>(), nullptr);
+  EXPECT_NE(platform::FindObjectByName("Logger")->GetComponent<Logger>(), nullptr);
+}
+
+TEST_F(MainSceneTest, ThePanelSwitcherOpensAMenuPanelAndReachesItsWidget) {
+  auto* screens = platform::FindObjectByName("ScreenManager")->GetComponent<ScreenManager>();
+  platform::GameObject& panel = engine.activeScene().CreateObject("Panel");
+  panel.SetActive(false);
+  auto& animator = panel.AddComponent<platform::Animator>();
+  auto& menu = panel.AddComponent<PlayMenu>();
+  screens->OpenPanel(&animator);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_TRUE(animator.IsTriggerSet("Open"));
+  EXPECT_EQ(screens->currentMenu, static_cast<MenuPanel*>(&menu));
 }
 
 TEST_F(MainSceneTest, StartsWithTheGameFrameSettings) {
