@@ -227,7 +227,7 @@ void MainSceneBuilder::BuildFinishPanel() {
                                  {"finishSilverGoldParticlesGO", &g.finishSilverGoldParticlesGO,
                                   Color{0.8f, 0.84f, 0.9f, 1}},
                                  {"finishBronzeParticlesGO", &g.finishBronzeParticlesGO, Color{0.85f, 0.55f, 0.3f, 1}}};
-  const Vec2 sparklePlaces[] = {{-210, 100}, {220, 60}, {-160, -110}, {180, -120}, {0, 175}};
+  const Vec2 sparklePlaces[] = {{-210, 100}, {220, 60}, {-160, -110}, {180, -120}, {-260, -10}};
   for (const Particles& set : particles) {
     GameObject& group = Node(card, set.name, kBottomCentre, Vec2{0, 680}, Vec2{600, 400});
     *set.field = &group;

@@ -115,6 +115,7 @@ void MainSceneBuilder::BuildSettingsPanel() {
   gui.optionsLevelResetInfoTitleText = rowTitle("optionsLevelResetInfoTitleText", 140, "RESET PROGRESS");
   WideButton reset = AddWideButton(card, "optionsLevelResetButton", kBottomCentre, Vec2{300, 140}, Vec2{260, 110},
                                    "Reset", [g] { g->ShowInfoMenu(); });
+  reset.background->sprite = sprites.smallButton;
   gui.themeButtonBackgrounds.push_back(reset.background);
   reset.caption->fontSize = 40;
   reset.caption->gameObject().SetName("optionsLevelResetButtonText");

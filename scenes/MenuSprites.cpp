@@ -113,9 +113,11 @@ SpritePtr LevelButton() {
 MenuSprites Make() {
   MenuSprites s;
   s.wideButton = RoundRect("wideButton", 900, 150, 75, kWhite);
+  s.smallButton = RoundRect("smallButton", 260, 110, 55, kWhite);
   s.roundButton = RoundRect("roundButton", 170, 170, 85, kWhite);
   s.levelButton = LevelButton();
-  s.card = RoundRect("card", 960, 900, 60, kWhite);
+  // A shade darker than the buttons it holds, in both themes (both take the button background colour).
+  s.card = RoundRect("card", 960, 900, 60, Color32{215, 215, 215, 255});
   s.bottomRowWhite = Bar("bottomRowWhite", 1080, 260, 70, true, Color32{255, 255, 255, 255});
   s.bottomRowBlack = Bar("bottomRowBlack", 1080, 260, 70, true, Color32{46, 46, 50, 255});
   s.lowRowWhite = Bar("lowRowWhite", 1080, 440, 70, false, Color32{255, 255, 255, 255});

@@ -10,6 +10,7 @@ namespace tonepath {
 struct MenuSprites {
   // Cards and bars.
   platform::SpritePtr wideButton;    // 900 x 150, the main and difficulty menus' buttons
+  platform::SpritePtr smallButton;   // 260 x 110, a captioned button inside a card
   platform::SpritePtr roundButton;   // 170 x 170 circle, the icon buttons of the bars
   platform::SpritePtr levelButton;   // 120 x 120 rounded square, scaled to the grid's cells
   platform::SpritePtr card;          // 960 x 900 rounded card, the finish and dialog bodies

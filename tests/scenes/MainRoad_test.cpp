@@ -104,6 +104,7 @@ TEST_F(MainRoadTest, CustomPackLocksTheSlotsNotInUse) {
 TEST_F(MainRoadTest, LevelIsPlayedWonAndTheFinishScreenShowsTheResult) {
   ToLevelsMenu();
   StartLevel(1);
+  EXPECT_EQ(GlobalState::levelsSinceLastAd, 1) << "the slide-out's end event ran the preparation once";
   EXPECT_TRUE(MapOn("UIInGame"));
   EXPECT_EQ(MapsOn(), 1);
   EXPECT_TRUE(GlobalState::gameRunning);
@@ -155,6 +156,7 @@ TEST_F(MainRoadTest, NextLevelRestartAndQuitToTheLevelsMenu) {
   Click("finishNextBGButtonImage");
   EXPECT_EQ(GlobalState::menuState, MenuState::inGameMenu);
   EXPECT_EQ(GameData::Instance().cLevel, 1);
+  EXPECT_EQ(GlobalState::levelsSinceLastAd, 2);
   EXPECT_EQ(TextOf("text_gui_level_name"), "2");
   EXPECT_TRUE(MapOn("UIInGame"));
   EXPECT_TRUE(gui->levelsMenuManager->linkDot->inGameContainer->activeSelf());
