@@ -55,7 +55,9 @@ void BM_HeadlessFrame(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the end of the first frame: engine, scene registry, main scene build, its records and
-// texts loaded, wake-up and the first frame. Tearing the game down is not counted.
+// texts loaded, wake-up and the first frame. Tearing the game down is not counted. What the process makes
+// once (the synthesised sound clips) is made in the first iteration only, so this is a warm start; a cold
+// start of the whole program is `time build/release/app/tonepath --headless --frames 1`.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   UseScratchDataFolder();
   for (auto _ : state) {
