@@ -42,14 +42,20 @@ void GUIManager::WatchAdButtonCanceled(bool /*playSound*/) {
 }
 
 void GUIManager::WatchAdButtonPrepare() {
-  const bool ready = adMobManager != nullptr && adMobManager->RewardedAdIsReadyToView();
+  // Without an advert service nothing can ever load: the prompt says so at once instead of an empty
+  // status over a dead confirm button.
+  if (adMobManager == nullptr) {
+    RewardedAdFailedToLoad();
+    return;
+  }
+  const bool ready = adMobManager->RewardedAdIsReadyToView();
   if (!ready && GlobalState::rewardedRequestAllowed) {
     if (inGameHintConfirmButton != nullptr) {
       inGameHintConfirmButton->interactable = false;
       inGameHintConfirmButton->gameObject().SetActive(false);
     }
     if (text_gui_ingame_watch_ad != nullptr) text_gui_ingame_watch_ad->text = loadingAdText;
-    if (adMobManager != nullptr) adMobManager->RequestAndLoadRewardedAd();
+    adMobManager->RequestAndLoadRewardedAd();
     GlobalState::rewardedRequestAllowed = false;
     GlobalState::rewardEarned = false;
   } else if (ready) {

@@ -206,6 +206,20 @@ TEST_F(MainRoadTest, SettingsSwitchTheBoardGridAndKeepItWhenLeft) {
   EXPECT_EQ(SaveStore::levelGridBG, 1);
 }
 
+TEST_F(MainRoadTest, HintPromptWithoutAnAdvertServiceSaysTheAdvertCouldNotLoad) {
+  ToLevelsMenu();
+  StartLevel(1);
+  Click("inGameHintBGButtonImage");
+  EXPECT_TRUE(Shown("menuInGameWatchAdBottomButtons"));
+  EXPECT_FALSE(gui->adLoadFailedText.empty());
+  EXPECT_EQ(TextOf("text_gui_ingame_watch_ad"), gui->adLoadFailedText);
+  EXPECT_FALSE(Shown("inGameWatchAdConfirmBGButtonImage")) << "nothing to confirm";
+  Click("inGameWatchAdCancelBGButtonImage");
+  EXPECT_TRUE(Shown("menuInGameStartGameBottomButtons"));
+  EXPECT_TRUE(MapOn("UIInGame"));
+  EXPECT_EQ(GameData::Instance().tipUsed, 0);
+}
+
 TEST_F(MainRoadTest, SecondEntryIntoTheMainSceneSkipsTheStartFade) {
   Settle();
   ASSERT_TRUE(GlobalState::appLoaded);
