@@ -47,11 +47,10 @@ void GUIManager::InitFieldBGButton() {
   const bool day = GlobalState::dayMode;
   SetSprite(optionsFieldBGButtonImage, grid ? (day ? fieldBGGridBGWSprite : fieldBGGridBGBSprite)
                                             : (day ? fieldBGGridTransWSprite : fieldBGGridTransBSprite));
+  // The board draws its field background with the grid overlay under the in-game container.
   if (levelsMenuManager != nullptr && levelsMenuManager->linkDot != nullptr &&
-      levelsMenuManager->linkDot->inGameContainer != nullptr) {
-    if (auto* field = levelsMenuManager->linkDot->inGameContainer->GetComponent<platform::SpriteRenderer>()) {
-      field->enabled = grid;
-    }
+      levelsMenuManager->linkDot->gridBG != nullptr) {
+    levelsMenuManager->linkDot->gridBG->enabled = grid;
   }
 }
 

@@ -221,9 +221,11 @@ SdlUiDrawing::SdlUiDrawing(SDL_Renderer* renderer) : impl_(std::make_unique<Impl
 }
 
 SdlUiDrawing::SdlUiDrawing(SdlBackend& backend) : SdlUiDrawing(backend.renderer()) {
+  // The backend has already set the renderer's viewport to the game area: draw from its origin.
   backdropPass_ = SdlBackend::AddBackdropPass(
-      [this](SDL_Renderer*, const SDL_Rect& area) { Draw(area, UiLayer::backdrop); });
-  drawPass_ = SdlBackend::AddDrawPass([this](SDL_Renderer*, const SDL_Rect& area) { Draw(area, UiLayer::overSprites); });
+      [this](SDL_Renderer*, const SDL_Rect& area) { Draw(SDL_Rect{0, 0, area.w, area.h}, UiLayer::backdrop); });
+  drawPass_ = SdlBackend::AddDrawPass(
+      [this](SDL_Renderer*, const SDL_Rect& area) { Draw(SDL_Rect{0, 0, area.w, area.h}, UiLayer::overSprites); });
 }
 
 SdlUiDrawing::~SdlUiDrawing() {

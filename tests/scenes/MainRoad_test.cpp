@@ -187,6 +187,25 @@ TEST_F(MainRoadTest, NextLevelRestartAndQuitToTheLevelsMenu) {
   EXPECT_TRUE(Shown("level1/Stripes")) << "the won level shows its stars";
 }
 
+TEST_F(MainRoadTest, SettingsSwitchTheBoardGridAndKeepItWhenLeft) {
+  Settle();
+  const platform::SpriteRenderer* grid = gui->levelsMenuManager->linkDot->gridBG;
+  ASSERT_NE(grid, nullptr);
+  EXPECT_FALSE(grid->enabled) << "no grid by default";
+  Click("menu_button_bg_settings");
+  ASSERT_EQ(GlobalState::menuState, MenuState::settingsMenu);
+  Click("optionsFieldBGButtonImageBG");
+  EXPECT_TRUE(grid->enabled);
+  EXPECT_EQ(gui->optionsFieldBGButtonImage->sprite, gui->fieldBGGridBGBSprite) << "the night icon";
+  Click("optionsHomeBGButtonImage");
+  EXPECT_EQ(GlobalState::menuState, MenuState::mainMenu);
+  // Leaving with a changed setting saved the settings record.
+  SaveStore::levelGridBG = 0;
+  SaveStore::LoadSettingsVersion();
+  SaveStore::LoadSettings();
+  EXPECT_EQ(SaveStore::levelGridBG, 1);
+}
+
 TEST_F(MainRoadTest, SecondEntryIntoTheMainSceneSkipsTheStartFade) {
   Settle();
   ASSERT_TRUE(GlobalState::appLoaded);

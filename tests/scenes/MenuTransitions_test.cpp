@@ -49,6 +49,17 @@ class MenuTransitionsTest : public test::MainRoadFixture {
     }
   }
   void Step1() { MainRoadFixture::Step(); }
+  void PressEscape() {
+    for (bool down : {true, false}) {
+      SDL_Event e{};
+      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      e.key.keysym.sym = SDLK_ESCAPE;
+      devices->HandleEvent(e);
+      Step1();
+    }
+  }
   void Win() {
     SolveLevel();
     Settle();
@@ -176,6 +187,23 @@ TEST_F(MenuTransitionsTest, InGameBarAndFinishScreenGiveInputBack) {
   EXPECT_EQ(GameData::Instance().cLevel, 1);
   finish("finish: to the levels menu", [](GUIManager& g) { g.QuitToLevelsMenuConfirmed(true); },
          MenuState::levelsMenu, kUi, "menuLevelsObject");
+}
+
+TEST_F(MenuTransitionsTest, TheBackKeyStepsBackThroughTheMenus) {
+  Settle();
+  gui->ShowDifficultyMenu(true);
+  Settle();
+  gui->ShowLevelsMenu(1);
+  Settle();
+  ASSERT_EQ(GlobalState::menuState, MenuState::levelsMenu);
+  const MenuState expected[] = {MenuState::difficultyMenu, MenuState::mainMenu, MenuState::exitMenu,
+                                MenuState::mainMenu};
+  for (MenuState state : expected) {
+    PressEscape();
+    Settle();
+    EXPECT_EQ(GlobalState::menuState, state);
+    EXPECT_FALSE(MapsOn().empty());
+  }
 }
 
 }  // namespace
