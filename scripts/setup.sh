@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  nlohmann-json3-dev libpugixml-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libpugixml-dev libssl-dev openssl libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -148,7 +148,6 @@ TEST(ShippedPacks, EveryOfferedRowIsValid) {
   for (int pack = 0; pack < 6; ++pack) {
     Datas datas;
     const auto rows = datas.LoadPack("levels", pack);
-    if (rows.empty()) GTEST_SKIP() << "level packs not generated yet";
     ASSERT_GE(rows.size(), static_cast<std::size_t>(offered[pack])) << "pack " << pack;
     for (int row = 0; row < offered[pack]; ++row) {
       EXPECT_TRUE(LevelText::IsValid(rows[static_cast<std::size_t>(row)])) << "pack " << pack << " row " << row;
