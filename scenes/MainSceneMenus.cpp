@@ -202,7 +202,10 @@ void MainSceneBuilder::BuildMainPanel() {
     b.caption->gameObject().SetName(e.caption);
     *e.captionField = &Themed(*b.caption);
     // The editor is another scene that this build does not hold: its button stays locked.
-    if (!e.onClick) b.button->interactable = false;
+    if (!e.onClick) {
+      b.button->interactable = false;
+      b.caption->color.a = 0.4f;
+    }
     y -= 190;
   }
   IconButton exit = Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });
