@@ -101,11 +101,29 @@ Color32 SpriteCanvas::At(int x, int y) const {
       .ToColor32();
 }
 
+Color32 SpriteCanvas::BledAt(int x, int y) const {
+  const Color32 own = At(x, y);
+  if (own.a != 0) return own;
+  float r = 0, g = 0, b = 0, weight = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const Color32 n = At(x + dx, y + dy);
+      const float w = static_cast<float>(n.a);
+      r += w * static_cast<float>(n.r);
+      g += w * static_cast<float>(n.g);
+      b += w * static_cast<float>(n.b);
+      weight += w;
+    }
+  if (weight <= 0) return own;
+  auto channel = [&](float sum) { return static_cast<std::uint8_t>(std::lround(sum / weight)); };
+  return {channel(r), channel(g), channel(b), 0};
+}
+
 SpritePtr SpriteCanvas::ToSprite(std::string name, float pixelsPerUnit, Vec2 pivot) const {
   std::vector<Color32> image;
   image.reserve(pixels_.size());
   for (int row = height_ - 1; row >= 0; --row)
-    for (int x = 0; x < width_; ++x) image.push_back(At(x, row));
+    for (int x = 0; x < width_; ++x) image.push_back(BledAt(x, row));
   return std::make_shared<const Sprite>(std::move(name), width_, height_, std::move(image), pixelsPerUnit, pivot);
 }
 

@@ -35,6 +35,9 @@ class SpriteCanvas {
   template <class Distance>
   void Paint(Rect area, Color32 colour, Distance distance);
   void Blend(int x, int y, Color32 colour, float coverage);
+  // A clear pixel next to a shape takes the shape's colour (still clear), so that a smoothly scaled copy
+  // does not mix the clear pixels' black into the shape's rim and draw a dark outline.
+  Color32 BledAt(int x, int y) const;
 
   int width_;
   int height_;

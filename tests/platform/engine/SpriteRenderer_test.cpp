@@ -37,6 +37,17 @@ TEST(SpriteCanvasTest, ShapesCoverTheirAreaAndSmoothOnlyTheirEdge) {
   EXPECT_EQ(sprite->PixelAt(5, 4), canvas.At(5, 5));
 }
 
+// A smooth scaler mixes a clear pixel's colour into its neighbours: clear pixels beside a shape must
+// carry the shape's colour, or every scaled edge gets a dark rim.
+TEST(SpriteCanvasTest, ClearPixelsBesideAShapeCarryItsColour) {
+  SpriteCanvas canvas(12, 12);
+  canvas.FillRect({0, 0, 6, 12}, {200, 40, 30, 255});
+  const SpritePtr sprite = canvas.ToSprite("s", 10);
+  EXPECT_EQ(sprite->PixelAt(6, 5), (Color32{200, 40, 30, 0}));
+  EXPECT_EQ(sprite->PixelAt(11, 5).a, 0);
+  EXPECT_EQ(sprite->PixelAt(5, 5), (Color32{200, 40, 30, 255}));
+}
+
 class SpriteRendererTest : public ::testing::Test {
  protected:
   SpriteRenderer& Make(const char* name, int order) {
