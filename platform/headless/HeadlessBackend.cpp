@@ -22,8 +22,8 @@ class StopSignals {
     action.sa_handler = OnStopSignal;
     action.sa_flags = static_cast<int>(SA_RESETHAND);
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previousInt_);
-    sigaction(SIGTERM, &action, &previousTerm_);
+    Catch(SIGINT, action, previousInt_);
+    Catch(SIGTERM, action, previousTerm_);
   }
   ~StopSignals() {
     sigaction(SIGINT, &previousInt_, nullptr);
@@ -33,6 +33,12 @@ class StopSignals {
   StopSignals& operator=(const StopSignals&) = delete;
 
  private:
+  // A signal the run was started with ignored (a background job, nohup) stays ignored.
+  static void Catch(int signal, const struct sigaction& action, struct sigaction& previous) {
+    sigaction(signal, nullptr, &previous);
+    if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+  }
+
   struct sigaction previousInt_ {};
   struct sigaction previousTerm_ {};
 };

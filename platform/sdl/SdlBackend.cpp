@@ -11,6 +11,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "platform/sdl/SdlFullScreen.h"
 #include "platform/sdl/SdlSpriteDrawing.h"
 
 namespace platform {
@@ -56,6 +57,9 @@ struct SdlBackend::State {
   bool redraw = false;
   int appliedVSync = -1;
   bool appliedFullScreen = false;
+  // Full screen made by the backend itself, and the window's place to go back to.
+  bool coveringDisplay = false;
+  SDL_Rect windowed{};
   std::unique_ptr<SdlSpriteDrawing> sprites;
 };
 
@@ -195,6 +199,30 @@ void SdlBackend::KeepMinimumSize() {
   if (w < minW || h < minH) SDL_SetWindowSize(state_->window, std::max(w, minW), std::max(h, minH));
 }
 
+void SdlBackend::SetFullScreen(bool on) {
+  SDL_Window* window = state_->window;
+  if (!state_->coveringDisplay && (!on || WindowSystemOffersFullScreen(window))) {
+    SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return;
+  }
+  // No one to make the window full screen: it covers its display itself, and comes back as it was.
+  if (on) {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) return;
+    SDL_GetWindowPosition(window, &state_->windowed.x, &state_->windowed.y);
+    SDL_GetWindowSize(window, &state_->windowed.w, &state_->windowed.h);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
+  } else {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, state_->windowed.w, state_->windowed.h);
+    SDL_SetWindowPosition(window, state_->windowed.x, state_->windowed.y);
+  }
+  state_->coveringDisplay = on;
+}
+
 void SdlBackend::ApplySettings() {
   const int vsync = Application::vSyncCount > 0 ? 1 : 0;
   if (vsync != state_->appliedVSync) {
@@ -202,7 +230,7 @@ void SdlBackend::ApplySettings() {
     state_->appliedVSync = vsync;
   }
   if (Application::fullScreen != state_->appliedFullScreen) {
-    SDL_SetWindowFullscreen(state_->window, Application::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SetFullScreen(Application::fullScreen);
     state_->appliedFullScreen = Application::fullScreen;
     UpdateGameArea();
   }

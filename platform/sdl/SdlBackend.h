@@ -65,6 +65,7 @@ class SdlBackend {
   void HandleEvent(const SDL_Event& event);
   void UpdateGameArea();
   void KeepMinimumSize();
+  void SetFullScreen(bool on);
   void ApplySettings();
   void Draw();
 

@@ -78,5 +78,21 @@ TEST(HeadlessBackend, InterruptOrTerminateSignalEndsTheRunInOrder) {
   }
 }
 
+TEST(HeadlessBackend, SignalIgnoredWhenTheRunStartsStaysIgnored) {
+  // As for a job started in the background or under nohup.
+  std::signal(SIGINT, SIG_IGN);
+  {
+    Engine engine;
+    engine.activeScene().CreateObject("Probe").AddComponent<SignalsAtFrame>(7, SIGINT);
+    HeadlessBackend backend(engine);
+    EXPECT_EQ(backend.Run(20), 20);
+    EXPECT_EQ(backend.stoppedBy(), 0);
+  }
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  std::signal(SIGINT, SIG_DFL);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
 }  // namespace
 }  // namespace platform
