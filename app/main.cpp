@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     platform::SilentAudioOutput sound(platform::AudioMixer::Shared());
     sound.Install(engine);
     backend.Run(*line.frames);
-    return 0;
+    // Stopped by a signal after the orderly quit: the shell's usual status for it, so a script stops too.
+    return backend.stoppedBy() != 0 ? 128 + backend.stoppedBy() : 0;
   }
   platform::SdlBackend backend(engine);
   std::string error;

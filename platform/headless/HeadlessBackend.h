@@ -1,7 +1,8 @@
 #pragma once
 // Runs the engine with no window and no sound device: frame after frame of a fixed length (one frame of
 // the target frame rate, or 1/60 s when there is none), as fast as the machine allows, until the frame
-// limit or a quit request; then the orderly shutdown. The same scenes behave as in the window.
+// limit, a quit request, or SIGINT / SIGTERM; then the orderly shutdown. The same scenes behave as in
+// the window.
 
 #include <cstdint>
 
@@ -13,13 +14,16 @@ class HeadlessBackend {
  public:
   explicit HeadlessBackend(Engine& engine) : engine_(engine) {}
 
-  // Runs `frames` frames, fewer when the game asks to quit first, then shuts the engine down in order;
-  // returns the number of frames run.
+  // Runs `frames` frames, fewer when the game asks to quit or a stop signal comes first, then shuts the
+  // engine down in order; returns the number of frames run.
   std::int64_t Run(std::int64_t frames);
   static float FrameSeconds();
+  // The signal that ended the last run, 0 when none did.
+  int stoppedBy() const { return stoppedBy_; }
 
  private:
   Engine& engine_;
+  int stoppedBy_ = 0;
 };
 
 }  // namespace platform

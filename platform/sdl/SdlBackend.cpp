@@ -11,6 +11,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "platform/sdl/SdlFullScreen.h"
 #include "platform/sdl/SdlSpriteDrawing.h"
 
 namespace platform {
@@ -52,8 +53,13 @@ struct SdlBackend::State {
   SDL_Rect gameArea{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
   bool videoStarted = false;
   bool focused = true;
+  // The window lost its pixels (uncovered, resized, full screen) while no frame is drawn.
+  bool redraw = false;
   int appliedVSync = -1;
   bool appliedFullScreen = false;
+  // Full screen made by the backend itself, and the window's place to go back to.
+  bool coveringDisplay = false;
+  SDL_Rect windowed{};
   std::unique_ptr<SdlSpriteDrawing> sprites;
 };
 
@@ -86,6 +92,8 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   }
   height = std::max(height, 320);
   const int width = height * Screen::kReferenceWidth / Screen::kReferenceHeight;
+  // A quarter of the reference keeps the board and the menus usable; never more than the first size.
+  const int minimumHeight = std::min(height, Screen::kReferenceHeight / 4);
 
   state_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -93,7 +101,8 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(state_->window, 180, 320);
+  SDL_SetWindowMinimumSize(state_->window, minimumHeight * Screen::kReferenceWidth / Screen::kReferenceHeight,
+                           minimumHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // With no display behind the window (CI, captures) acceleration would only load a software GL stack;
   // the software renderer draws the same pixels as the pixel tests and loads nothing.
@@ -154,7 +163,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT) {
     switch (event.window.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        KeepMinimumSize();
         UpdateGameArea();
+        state_->redraw = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        state_->redraw = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         state_->focused = true;
@@ -172,6 +186,43 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
   for (const auto& h : handlers) h.run(event);
 }
 
+void SdlBackend::KeepMinimumSize() {
+  // The window manager enforces the minimum; with none (or one that ignores it) the window asks once per
+  // size change. A refusal brings no new size, so this cannot bounce.
+  if ((SDL_GetWindowFlags(state_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+  int minW = 0;
+  int minH = 0;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowMinimumSize(state_->window, &minW, &minH);
+  SDL_GetWindowSize(state_->window, &w, &h);
+  if (w < minW || h < minH) SDL_SetWindowSize(state_->window, std::max(w, minW), std::max(h, minH));
+}
+
+void SdlBackend::SetFullScreen(bool on) {
+  SDL_Window* window = state_->window;
+  if (!state_->coveringDisplay && (!on || WindowSystemOffersFullScreen(window))) {
+    SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return;
+  }
+  // No one to make the window full screen: it covers its display itself, and comes back as it was.
+  if (on) {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) return;
+    SDL_GetWindowPosition(window, &state_->windowed.x, &state_->windowed.y);
+    SDL_GetWindowSize(window, &state_->windowed.w, &state_->windowed.h);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
+  } else {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, state_->windowed.w, state_->windowed.h);
+    SDL_SetWindowPosition(window, state_->windowed.x, state_->windowed.y);
+  }
+  state_->coveringDisplay = on;
+}
+
 void SdlBackend::ApplySettings() {
   const int vsync = Application::vSyncCount > 0 ? 1 : 0;
   if (vsync != state_->appliedVSync) {
@@ -179,13 +230,14 @@ void SdlBackend::ApplySettings() {
     state_->appliedVSync = vsync;
   }
   if (Application::fullScreen != state_->appliedFullScreen) {
-    SDL_SetWindowFullscreen(state_->window, Application::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SetFullScreen(Application::fullScreen);
     state_->appliedFullScreen = Application::fullScreen;
     UpdateGameArea();
   }
 }
 
 void SdlBackend::Draw() {
+  state_->redraw = false;
   SDL_Renderer* renderer = state_->renderer;
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -223,7 +275,9 @@ std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     if (Application::quitRequested()) break;
     if (!state_->focused && !Application::runInBackground) {
-      // Paused while in the background: wait for events and let no time pass for the game.
+      // Paused while in the background: wait for events and let no time pass for the game. The window
+      // still shows the last frame: what it lost is drawn again from the unchanged scene.
+      if (state_->redraw) Draw();
       if (SDL_WaitEventTimeout(&event, 100) != 0) HandleEvent(event);
       last = now();
       nextFrame = last;

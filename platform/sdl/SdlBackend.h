@@ -1,7 +1,9 @@
 #pragma once
 // The desktop backend: a resizable portrait window whose game area keeps the 1080 x 1920 reference aspect
 // (letterboxed), and the frame loop that steps the engine at the target frame rate until the window is
-// closed or the game quits, then shuts the engine down in order.
+// closed or the game quits, then shuts the engine down in order. SDL turns SIGINT and SIGTERM into a
+// window close. Unfocused, unless the game runs in the background, no frame runs; the window still shows
+// the last one.
 //
 // Other platform parts plug in without editing the loop:
 //   SdlBackend::AddEventHandler   sees every SDL event, after the backend's own handling (input devices);
@@ -62,6 +64,8 @@ class SdlBackend {
   struct State;
   void HandleEvent(const SDL_Event& event);
   void UpdateGameArea();
+  void KeepMinimumSize();
+  void SetFullScreen(bool on);
   void ApplySettings();
   void Draw();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -111,11 +112,17 @@ void PlayerPrefs::Load() {
   }
   const std::filesystem::path aside = FreeAsideName(file_);
   if (!aside.empty()) std::filesystem::rename(file_, aside, error);
+  // One line for whoever looks after the machine; the file's contents stay out of it (they may hold
+  // the player's saved records).
   if (aside.empty() || error) {
     loadResult_ = LoadResult::DamagedKept;
+    std::fprintf(stderr, "tonepath: the store %s cannot be read nor set aside; it is left as it is and not saved to\n",
+                 file_.c_str());
   } else {
     loadResult_ = LoadResult::DamagedSetAside;
     setAside_ = aside;
+    std::fprintf(stderr, "tonepath: the store %s cannot be read; it was set aside as %s and a new one begins\n",
+                 file_.c_str(), aside.c_str());
   }
 }
 

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -101,6 +105,75 @@ TEST_F(SdlBackendTest, EventHandlersSeeEveryEvent) {
   backend.Run(1);
   SdlBackend::RemoveEventHandler(handler);
   EXPECT_EQ(seen, 2);
+}
+
+TEST_F(SdlBackendTest, WindowCannotShrinkBelowAUsablePortraitSize) {
+  SdlBackend backend(engine);
+  std::string error;
+  ASSERT_TRUE(backend.Open("test", error)) << error;
+  int minW = 0;
+  int minH = 0;
+  SDL_GetWindowMinimumSize(backend.window(), &minW, &minH);
+  EXPECT_GE(minH, 320);
+  EXPECT_NEAR(static_cast<double>(minW) / minH, 1080.0 / 1920.0, 0.01);
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(backend.window(), &w, &h);
+  EXPECT_LE(minH, h);
+  SDL_SetWindowSize(backend.window(), 1, 1);
+  SDL_GetWindowSize(backend.window(), &w, &h);
+  EXPECT_GE(w, minW);
+  EXPECT_GE(h, minH);
+}
+
+// A focused window's frames draw as usual; an unfocused one runs no frame and draws only to give back
+// what the window lost. Each case ends by a window close from a timer.
+TEST(SdlBackendPause, UnfocusedWindowRunsNoFrameAndRedrawsOnlyWhatItLost) {
+  struct Case {
+    const char* name;
+    std::vector<Uint8> events;
+    int draws;
+  };
+  const Case cases[] = {
+      {"focus lost only", {SDL_WINDOWEVENT_FOCUS_LOST}, 0},
+      {"uncovered", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_EXPOSED}, 1},
+      {"resized", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SIZE_CHANGED}, 1},
+      {"uncovered twice at once", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_EXPOSED}, 1},
+  };
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+  for (const Case& c : cases) {
+    Engine engine;
+    auto& counter = engine.activeScene().CreateObject("C").AddComponent<Counter>();
+    SdlBackend backend(engine);
+    std::string error;
+    ASSERT_TRUE(backend.Open("test", error)) << error;
+    Application::runInBackground = false;
+    int drawn = 0;
+    const int pass = SdlBackend::AddDrawPass([&](SDL_Renderer*, const SDL_Rect&) { ++drawn; });
+    for (const Uint8 what : c.events) {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.windowID = SDL_GetWindowID(backend.window());
+      event.window.event = what;
+      SDL_PushEvent(&event);
+    }
+    const SDL_TimerID close = SDL_AddTimer(
+        400,
+        [](Uint32, void*) -> Uint32 {
+          SDL_Event quit{};
+          quit.type = SDL_QUIT;
+          SDL_PushEvent(&quit);
+          return 0;
+        },
+        nullptr);
+    EXPECT_EQ(backend.Run(std::nullopt), 0) << c.name;
+    SDL_RemoveTimer(close);
+    SdlBackend::RemoveDrawPass(pass);
+    EXPECT_EQ(counter.updates, 0) << c.name;
+    EXPECT_EQ(drawn, c.draws) << c.name;
+  }
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,8 +101,16 @@ TEST_F(PlayerPrefsTest, DamagedFilesAreSetAsideNeverOverwritten) {
   int round = 0;
   for (const char* text : damaged) {
     WriteFile(file_, text);
+    ::testing::internal::CaptureStderr();
     PlayerPrefs prefs(file_);
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(prefs.loadResult(), PlayerPrefs::LoadResult::DamagedSetAside) << text;
+    // One line naming both files for a maintainer, and nothing of what the file held.
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(file_.string()), std::string::npos) << said;
+    EXPECT_NE(said.find(prefs.setAsidePath().string()), std::string::npos) << said;
+    EXPECT_EQ(said.find("DataC"), std::string::npos) << said;
+    EXPECT_EQ(said.find("garbage"), std::string::npos) << said;
     EXPECT_FALSE(prefs.HasKey("DataC"));
     ASSERT_FALSE(prefs.setAsidePath().empty());
     EXPECT_EQ(ReadFile(prefs.setAsidePath()), text);
@@ -119,8 +128,12 @@ TEST_F(PlayerPrefsTest, DamagedFileThatCannotBeSetAsideIsNotOverwritten) {
   const std::filesystem::path longName = folder_ / std::string(250, 'p');
   WriteFile(longName, "{broken");
   {
+    ::testing::internal::CaptureStderr();
     PlayerPrefs prefs(longName);
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(prefs.loadResult(), PlayerPrefs::LoadResult::DamagedKept);
+    EXPECT_NE(said.find(longName.string()), std::string::npos) << said;
+    EXPECT_EQ(said.find("broken"), std::string::npos) << said;
     prefs.SetString("DataS", "fresh");
     EXPECT_FALSE(prefs.Save());
   }
