@@ -105,7 +105,7 @@ SpritePtr Logo(const char* name, Color32 ink) {
 // keeps the button's edge visible on the dark night background.
 SpritePtr LevelButton() {
   SpriteCanvas c(120, 120);
-  c.FillRoundedRect(Rect{0, 0, 120, 120}, 28, Color32{96, 96, 96, 255});
+  c.FillRoundedRect(Rect{0, 0, 120, 120}, 28, Color32{36, 36, 36, 255});
   c.StrokeRoundedRect(Rect{2, 2, 116, 116}, 26, 5, kWhite);
   return c.ToSprite("levelButton", kPixelsPerUnit);
 }
