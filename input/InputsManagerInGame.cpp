@@ -15,6 +15,9 @@ std::optional<platform::Vec2> InputsManager::TouchWorldPoint() const {
 }
 
 void InputsManager::OnInGameClick(const CallbackContext& context) {
+  // A release, or a press called off by a map switch, ends the held pointer wherever the release goes, so
+  // no later position is filled in from where that stroke was.
+  if (!context.performed() || context.ReadValueFloat() <= 0.5f) heldBoardPoint_.reset();
   if (!context.performed() || GlobalState::menuState != MenuState::inGameMenu) return;
   const std::optional<platform::Vec2> point = TouchWorldPoint();
   if (!point || touchDotsCenter == nullptr) return;
