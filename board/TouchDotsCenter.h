@@ -31,6 +31,8 @@ class TouchDotsCenter : public platform::Behaviour, public BoardPointerInput {
   void OnMouseOverNew(platform::Vec2 point) override;
   void OnMouseUpNew() override;
   void ResetData() override;
+  // From the built board's corner cells.
+  std::optional<BoardPointerGrid> PointerGrid() const override;
 
   void AppendPathCell(int32_t colour, int32_t cell);
   void RemovePathCell(int32_t colour, std::size_t position);

@@ -150,8 +150,13 @@ class InputsManager : public platform::Behaviour,
   // The current touchscreen's primary touch in world coordinates; none without a touchscreen.
   std::optional<platform::Vec2> TouchWorldPoint() const;
   platform::Vec2 ScreenToWorld(platform::Vec2 screen) const;
+  // Moves the board's pointer to `point`, feeding the cells in between first while it is held.
+  void MoveBoardPointer(platform::Vec2 point);
   void ClearSelection() const;
   void StopRepeat();
+
+  // The last world point fed to the board since its pointer went down; none while it is up.
+  std::optional<platform::Vec2> heldBoardPoint_;
 };
 
 }  // namespace tonepath

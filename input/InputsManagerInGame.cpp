@@ -1,6 +1,7 @@
 // The board pointer and the pause key, live while a level is played.
 
 #include "core/GlobalState.h"
+#include "input/BoardPointerFill.h"
 #include "input/InputsManager.h"
 #include "platform/input/InputDevice.h"
 
@@ -19,8 +20,10 @@ void InputsManager::OnInGameClick(const CallbackContext& context) {
   if (!point || touchDotsCenter == nullptr) return;
   if (context.ReadValueFloat() > 0.5f) {
     touchDotsCenter->OnMouseDownNew(*point);
+    heldBoardPoint_ = point;
   } else {
     touchDotsCenter->OnMouseUpNew();
+    heldBoardPoint_.reset();
   }
 }
 
@@ -28,7 +31,22 @@ void InputsManager::OnInGamePoint(const CallbackContext& context) {
   if (!context.performed() || GlobalState::menuState != MenuState::inGameMenu) return;
   const std::optional<platform::Vec2> point = TouchWorldPoint();
   if (!point || touchDotsCenter == nullptr) return;
-  touchDotsCenter->OnMouseOverNew(*point);
+  MoveBoardPointer(*point);
+}
+
+void InputsManager::MoveBoardPointer(platform::Vec2 point) {
+  const std::optional<BoardPointerGrid> grid = touchDotsCenter->PointerGrid();
+  if (heldBoardPoint_ && grid) {
+    // Each cell in between goes to the board twice, as a slow drag reports a cell more than once: the
+    // board ignores the second report of a cell, except after the first one cut another colour's path
+    // there, when the second is the one that enters the cell.
+    for (const platform::Vec2 between : BoardPointerFill(*grid, *heldBoardPoint_, point)) {
+      touchDotsCenter->OnMouseOverNew(between);
+      touchDotsCenter->OnMouseOverNew(between);
+    }
+  }
+  touchDotsCenter->OnMouseOverNew(point);
+  if (heldBoardPoint_) heldBoardPoint_ = point;
 }
 
 void InputsManager::OnInGamePauseGame(const CallbackContext& context) {

@@ -104,6 +104,22 @@ TEST_F(TouchDotsCenterTest, AStrokeHeldWhenTheLevelIsLeftDoesNotSwallowTheNextLe
   EXPECT_EQ(model().triesCount, 1);
 }
 
+TEST_F(TouchDotsCenterTest, ThePointerGridIsWhereTheBuiltBoardsCellsLie) {
+  EXPECT_FALSE(center->PointerGrid()) << "no board built yet";
+  Start(0);
+  const std::optional<BoardPointerGrid> grid = center->PointerGrid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->cells, 5);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {4, 0}, {2, 3}, {4, 4}}) {
+    const platform::Vec2 centre{grid->origin.x + grid->cellSize.x * (static_cast<float>(x) + 0.5f),
+                                grid->origin.y + grid->cellSize.y * (static_cast<float>(y) + 0.5f)};
+    EXPECT_NEAR(centre.x, test::CellCentre(x, y, 5).x, 1e-4f) << x << "," << y;
+    EXPECT_NEAR(centre.y, test::CellCentre(x, y, 5).y, 1e-4f) << x << "," << y;
+  }
+  linkDot().ClearData();
+  EXPECT_FALSE(center->PointerGrid()) << "the board's cells are put away";
+}
+
 // The same board with an audio manager whose clips carry names: the connect sound "connect", the simple
 // draw sound "draw", and the notes "c<colour>n<index>" of each colour's instrument.
 class TouchDotsCenterSoundsTest : public TouchDotsCenterTest {

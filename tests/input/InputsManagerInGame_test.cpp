@@ -63,6 +63,46 @@ TEST_F(InputsManagerInGame, MousePlaysTheBoardThroughItsTouchscreen) {
   EXPECT_EQ(board.calls.at(board.calls.size() - 2), "Over 2,0");
 }
 
+// With a 5 x 5 board of unit cells around the world origin (cell (x, y) centred at (x - 2, y - 2)).
+TEST_F(InputsManagerInGame, AJumpOverCellsFeedsEachCellBetweenTwiceThenTheReportedPoint) {
+  const struct {
+    const char* name;
+    bool grid;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"with the board's cells", true,
+       {"Over -2,-2", "Down -2,-2", "Over -1,-2", "Over -1,-2", "Over 0,-2", "Over 0,-2", "Over 1,-2", "Over 1,-2",
+        "Over 2,-2", "Over 2,-1.5", "Up"}},
+      {"without a board", false, {"Over -2,-2", "Down -2,-2", "Over 2,-2", "Over 2,-1.5", "Up"}},
+  };
+  for (const auto& c : cases) {
+    board.calls.clear();
+    board.grid.reset();
+    if (c.grid) board.grid = BoardPointerGrid{{-2.5f, -2.5f}, {1.0f, 1.0f}, 5};
+    Touch(0, true, {340.0f, 760.0f});
+    Touch(0, true, {740.0f, 760.0f});  // four cells to the right in one report
+    Touch(0, true, {740.0f, 810.0f});  // within the same cell
+    Touch(0, false, {740.0f, 810.0f});
+    EXPECT_EQ(board.calls, c.calls) << c.name;
+  }
+}
+
+TEST_F(InputsManagerInGame, BetweenStrokesAPositionGoesToTheBoardAlone) {
+  board.grid = BoardPointerGrid{{-2.5f, -2.5f}, {1.0f, 1.0f}, 5};
+  Touch(0, true, {340.0f, 760.0f});
+  Touch(0, false, {340.0f, 760.0f});
+  // The next stroke starts far from where the last one ended.
+  Touch(0, true, {740.0f, 1160.0f});
+  Touch(0, false, {740.0f, 1160.0f});
+  // A finger already down when play begins: its press never reached the board.
+  GlobalState::menuState = MenuState::loadingInGame;
+  Touch(0, true, {340.0f, 760.0f});
+  GlobalState::menuState = MenuState::inGameMenu;
+  Touch(0, true, {740.0f, 1160.0f});
+  EXPECT_EQ(board.calls, (std::vector<std::string>{"Over -2,-2", "Down -2,-2", "Up", "Over 2,2", "Down 2,2", "Up",
+                                                   "Over 2,2"}));
+}
+
 TEST_F(InputsManagerInGame, WithoutATouchscreenClicksReachTheHandlerButNeverTheBoard) {
   InputSystem::RemoveDevice(touchscreen);
   Tap(keyboard, "space");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,13 @@ class RecordingGuiHub : public InputGuiHub {
 class RecordingBoard : public BoardPointerInput {
  public:
   std::vector<std::string> calls;
+  std::optional<BoardPointerGrid> grid;
 
   void OnMouseDownNew(platform::Vec2 p) override { calls.push_back("Down " + Point(p)); }
   void OnMouseOverNew(platform::Vec2 p) override { calls.push_back("Over " + Point(p)); }
   void OnMouseUpNew() override { calls.emplace_back("Up"); }
   void ResetData() override { calls.emplace_back("Reset"); }
+  std::optional<BoardPointerGrid> PointerGrid() const override { return grid; }
 
  private:
   static std::string Point(platform::Vec2 p) {

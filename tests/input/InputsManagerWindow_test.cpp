@@ -3,7 +3,11 @@
 
 #include <SDL.h>
 
+#include "audio/AudioManager.h"
+#include "audio/AudioRig.h"
+#include "core/SaveStore.h"
 #include "input/InputsManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/input/InputFrameService.h"
@@ -19,11 +23,43 @@ namespace {
 constexpr float kBar = 100.0f;
 constexpr float kAreaHeight = 960.0f;
 
-// 5 x 5, colour 1 along row 0 and colour 2 along row 2.
+// Hands the pointer on to the board and writes down each note the board starts, in order.
+class ListeningBoard : public BoardPointerInput {
+ public:
+  explicit ListeningBoard(TouchDotsCenter& board) : board_(board) {}
+  void OnMouseDownNew(platform::Vec2 p) override { board_.OnMouseDownNew(p); Listen(); }
+  void OnMouseOverNew(platform::Vec2 p) override { board_.OnMouseOverNew(p); Listen(); }
+  void OnMouseUpNew() override {
+    board_.OnMouseUpNew();
+    newest_ = nullptr;  // the release empties the tone queue
+  }
+  void ResetData() override { board_.ResetData(); }
+  std::optional<BoardPointerGrid> PointerGrid() const override { return board_.PointerGrid(); }
+
+  std::vector<std::string> notes;
+
+ private:
+  void Listen() {
+    const AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr || audio->toneQueue.empty() || audio->toneQueue.back() == newest_) return;
+    newest_ = audio->toneQueue.back();
+    notes.push_back(newest_->GetComponent<platform::AudioSource>()->clip()->name());
+  }
+
+  TouchDotsCenter& board_;
+  const platform::GameObject* newest_ = nullptr;
+};
+
+// Level 0: 5 x 5, colour 1 along row 0 and colour 2 along row 2.
 class InputsManagerWindow : public test::BoardPlayFixture {
  protected:
   std::vector<std::string> PackRows() const override {
-    return {test::LevelText(5, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}})};
+    return {test::LevelText(5, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}}),
+            // Colour 1 from (0, 0) to (2, 2), colour 2 up column 4.
+            test::LevelText(5, {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}}, {{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}}}),
+            // Colour 1 from (2, 0) up to (2, 3), colour 2 from (0, 2) to (4, 2), across it.
+            test::LevelText(5, {{{2, 0}, {2, 1}, {2, 2}, {2, 3}},
+                                {{0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}}})};
   }
   void SetUp() override {
     platform::InputSystem::Reset();
@@ -90,6 +126,30 @@ class InputsManagerWindow : public test::BoardPlayFixture {
     devices->HandleEvent(e);
   }
 
+  // Presses on a cell, drags to each next cell in steps of 10 pixels, a frame each, and lets go.
+  void SlowDrag(const std::vector<std::pair<int, int>>& cells) {
+    Button(SDL_BUTTON_LEFT, true, Cell(cells.front().first, cells.front().second));
+    Step();
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+      const SDL_Point from = pointer, to = Cell(cells[i].first, cells[i].second);
+      for (int k = 1; k <= 10; ++k) {
+        MoveTo({from.x + (to.x - from.x) * k / 10, from.y + (to.y - from.y) * k / 10});
+        Step();
+      }
+    }
+    Button(SDL_BUTTON_LEFT, false, pointer);
+    Step();
+  }
+  // Presses on one cell, moves to the other in a single motion event, and lets go.
+  void Flick(std::pair<int, int> from, std::pair<int, int> to) {
+    Button(SDL_BUTTON_LEFT, true, Cell(from.first, from.second));
+    Step();
+    MoveTo(Cell(to.first, to.second));
+    Step();
+    Button(SDL_BUTTON_LEFT, false, pointer);
+    Step();
+  }
+
   RecordingGuiHub gui;
   InputsManager* inputs = nullptr;
   std::unique_ptr<platform::SdlInputDevices> devices;
@@ -122,14 +182,80 @@ TEST_F(InputsManagerWindow, AFastDragReachesTheBoardSampleBySampleWithinOneFrame
   EXPECT_EQ(model().linkedVorkets[2], 1);
 }
 
-TEST_F(InputsManagerWindow, APointerThatJumpsPastACellIsNotFilledIn) {
-  // The positions reach the board as reported; the board refuses a cell that is not next to the path's end.
-  Button(SDL_BUTTON_LEFT, true, Cell(0, 0));
-  MoveTo(Cell(2, 0));
-  MoveTo(Cell(3, 0));
-  Button(SDL_BUTTON_LEFT, false, Cell(3, 0));
+// What a player sees and hears of the strokes of one level.
+struct Outcome {
+  std::vector<std::vector<int32_t>> paths;
+  std::vector<int32_t> joined;
+  int32_t tries = 0;
+  std::vector<int32_t> triesShown, progressShown;
+  std::vector<std::string> notes, sounds;
+};
+
+TEST_F(InputsManagerWindow, AFlickOverSeveralCellsPlaysAsASlowDragOverTheSameCells) {
+  SaveStore::soundEnabled = true;
+  SaveStore::simpleSounds = false;
+  AudioManager& audio = BuildAudioManager(engine.activeScene());
+  ListeningBoard listener(*center);
+  inputs->touchDotsCenter = &listener;
+  using Cells = std::vector<std::pair<int, int>>;
+  const struct {
+    const char* name;
+    int level;
+    Cells before;  // drawn slowly first
+    Cells cells;   // flicked from the first to the last in one motion event, or dragged over all slowly
+    int32_t colour;
+    std::vector<int32_t> path;
+  } cases[] = {
+      {"from a dot across four cells", 0, {}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 1, {0, 1, 2, 3, 4}},
+      {"diagonally through two corners, by the cells beside them", 1, {}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}}, 1,
+       {0, 1, 6, 7, 12}},
+      {"across another colour's path, which is cut", 2, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}},
+       {{2, 0}, {2, 1}, {2, 2}, {2, 3}}, 1, {2, 7, 12, 17}},
+  };
+  for (const auto& c : cases) {
+    const auto play = [&](bool flick) {
+      Start(c.level);
+      hub.tries.clear();
+      hub.progress.clear();
+      listener.notes.clear();
+      audio.inGameSoundsASource->Stop();
+      if (!c.before.empty()) SlowDrag(c.before);
+      if (flick) {
+        Flick(c.cells.front(), c.cells.back());
+      } else {
+        SlowDrag(c.cells);
+      }
+      std::vector<std::string> sounds;
+      for (const auto& clip : audio.inGameSoundsASource->oneShotClips()) sounds.push_back(clip->name());
+      return Outcome{model().paths, model().linkedVorkets, model().triesCount, hub.tries, hub.progress, listener.notes,
+                     sounds};
+    };
+    const Outcome slow = play(false);
+    ASSERT_EQ(slow.paths.at(static_cast<std::size_t>(c.colour)), c.path) << c.name;
+    EXPECT_EQ(slow.joined.at(static_cast<std::size_t>(c.colour)), 1) << c.name;
+    EXPECT_EQ(slow.notes.size(), c.path.size() + c.before.size()) << c.name << ": a note for each cell drawn";
+    EXPECT_FALSE(slow.sounds.empty()) << c.name << ": the connect sound";
+    const Outcome flick = play(true);
+    EXPECT_EQ(flick.paths, slow.paths) << c.name;
+    EXPECT_EQ(flick.joined, slow.joined) << c.name;
+    EXPECT_EQ(flick.tries, slow.tries) << c.name;
+    EXPECT_EQ(flick.triesShown, slow.triesShown) << c.name;
+    EXPECT_EQ(flick.progressShown, slow.progressShown) << c.name;
+    EXPECT_EQ(flick.notes, slow.notes) << c.name;
+    EXPECT_EQ(flick.sounds, slow.sounds) << c.name;
+  }
+  inputs->touchDotsCenter = center;
+}
+
+TEST_F(InputsManagerWindow, AFlickWithoutTheButtonDrawsNothing) {
+  MoveTo(Cell(0, 0));
+  MoveTo(Cell(4, 0));
+  Button(SDL_BUTTON_LEFT, true, Cell(4, 4));
+  MoveTo(Cell(4, 3));
+  Button(SDL_BUTTON_LEFT, false, Cell(4, 3));
   Step();
-  EXPECT_EQ(model().paths[1], std::vector<int32_t>{0});
+  for (const auto& path : model().paths) EXPECT_LE(path.size(), 1u);
+  EXPECT_EQ(model().triesCount, 0);
 }
 
 TEST_F(InputsManagerWindow, ClicksInTheLetterboxBarsAndOffTheBoardStartNoStroke) {
