@@ -410,7 +410,7 @@ class GUIManager : public platform::Behaviour,
   void UpdateSoundButtons() override;
   void SwitchBetweenDayAndNightModeButton();
   void SwitchLanguages();
-  void ExitAppMenuPrepare() {}
+  void ExitAppMenuPrepare();
   void ExitAppMenuFinished() {}
   void ExitAppFaderFinished();
   void LoadEditorAnimFinished();
@@ -421,6 +421,9 @@ class GUIManager : public platform::Behaviour,
   static const char* PackNameKey(int difficulty);
 
  private:
+  // The top bar holds one header per screen; a screen shows its own and hides the others, whichever
+  // screen it was entered from.
+  void ShowOnlyHeader(Object* header);
   void ResetBottomMenu();
   void ShowBottomSet(Object* shown);
   void ResetHintButtons();

@@ -100,8 +100,7 @@ void GUIManager::PrepareLevel(bool isStart, bool isRestart, bool isNext) {
   PlaySound(SoundId::gameStarted);
   if (isStart) {
     if (text_gui_levels_difficulty_title != nullptr) text_gui_levels_difficulty_title->gameObject().SetActive(true);
-    Show(inGameTopHUD, true);
-    Show(levelsHeaderTopHUD, false);
+    ShowOnlyHeader(inGameTopHUD);
     ShowBottomSet(inGameBottomButtonsGO);
   }
   if (isStart || isRestart) GlobalState::bottomMenuMode = BottomMenuMode::InGame;

@@ -44,13 +44,14 @@ const char* GUIManager::PackNameKey(int difficulty) {
   }
 }
 
-void GUIManager::MainMenuPrepare() {
-  Show(mainHeaderTopHUD, true);
-  Show(levelsHeaderTopHUD, false);
-  Show(settingsHeaderTopHUD, false);
-  Show(inGameTopHUD, false);
-  Show(exitHeaderTopHUD, false);
+void GUIManager::ShowOnlyHeader(Object* header) {
+  for (Object* o : {mainHeaderTopHUD, levelsHeaderTopHUD, settingsHeaderTopHUD, inGameTopHUD, exitHeaderTopHUD}) {
+    if (o != header) Show(o, false);
+  }
+  Show(header, true);
 }
+
+void GUIManager::MainMenuPrepare() { ShowOnlyHeader(mainHeaderTopHUD); }
 
 void GUIManager::MainMenuBottomAnimSlideInFinished() {
   if (screenFader != nullptr) ScreenFader::SetInteractive(screenFader->menuMainCanvasGrp, true);
@@ -84,8 +85,7 @@ void GUIManager::BackToDifficultyMenu() {
 }
 
 void GUIManager::DifficultyMenuPrepare() {
-  Show(mainHeaderTopHUD, true);
-  Show(levelsHeaderTopHUD, false);
+  ShowOnlyHeader(mainHeaderTopHUD);
   const GameData& data = GameData::Instance();
   struct Pack {
     int difficulty;
@@ -138,9 +138,7 @@ void GUIManager::LevelsMenuPrepare(bool withMusic) {
     }
   }
   ShowTextObject(text_gui_levels_difficulty_title, false);
-  Show(inGameTopHUD, false);
-  Show(levelsHeaderTopHUD, true);
-  Show(mainHeaderTopHUD, false);
+  ShowOnlyHeader(levelsHeaderTopHUD);
   if (levelsMenuManager != nullptr) {
     if (LinkDot* board = levelsMenuManager->linkDot) {
       board->ClearData();

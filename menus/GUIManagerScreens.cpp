@@ -21,9 +21,6 @@
 namespace tonepath {
 namespace {
 
-void Show(platform::GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
 void PlaySound(SoundId id) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
 }
@@ -64,9 +61,10 @@ void GUIManager::UpdateSoundButtons() {
 
 void GUIManager::SettingsMenuPrepare() {
   if (text_gui_levels_difficulty_title != nullptr) text_gui_levels_difficulty_title->gameObject().SetActive(false);
-  Show(mainHeaderTopHUD, false);
-  Show(settingsHeaderTopHUD, true);
+  ShowOnlyHeader(settingsHeaderTopHUD);
 }
+
+void GUIManager::ExitAppMenuPrepare() { ShowOnlyHeader(exitHeaderTopHUD); }
 
 void GUIManager::SwitchBetweenDayAndNightModeButton() {
   GlobalState::dayMode = !GlobalState::dayMode;

@@ -19,7 +19,9 @@ namespace tonepath {
 void BuildMainScene(platform::Scene& scene) {
   platform::GameObject& cameraObject = scene.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
-  cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
+  // The board stands at the world's origin; the camera looks a little above it, so the board sits in the
+  // middle of the room between the tall top bar and the lower dock rather than against the top bar.
+  cameraObject.transform().localPosition = {0.0f, 0.9f, -10.0f};
   cameraObject.AddComponent<platform::Camera>();
 
   MainSceneControllers controllers;

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "scenes/MainSceneBuilder.h"
 
@@ -48,7 +49,9 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
   // Row 1: the level number in a badge and the level title, both in the pack's colour.
   GameObject& badge = Node(hud, "levelBadge", kTopCentre, Vec2{-430, -95}, Vec2{130, 130});
   AddImage(badge, sprites.badge, Color{0.5f, 0.5f, 0.5f, 0.25f}).raycastTarget = false;
-  g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{130, 130}, "1", 60, true);
+  // Three-digit numbers are drawn smaller, inside the badge's circle.
+  g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{108, 130}, "1", 60, true);
+  g.text_gui_level_name->shrinkToFit = true;
   g.text_gui_levels_difficulty_title = &Label(hud, "text_gui_levels_difficulty_title", kTopCentre, Vec2{70, -95},
                                               Vec2{840, 110}, "", 60, true, TextAlignment::Left);
 
@@ -177,8 +180,8 @@ void MainSceneBuilder::BuildInGamePanel() {
   for (Prompt& prompt : prompts) {
     GameObject& o = set(prompt.group, prompt.object);
     *prompt.faderGroup = &o.AddComponent<platform::CanvasGroup>();
-    *prompt.messageField = &Themed(Label(o, prompt.message, kBottomCentre, Vec2{-190, kDockHeight * 0.5f - 10},
-                                         Vec2{640, 200}, "", 40, true, TextAlignment::Center));
+    *prompt.messageField = &Themed(Label(o, prompt.message, kBottomCentre, Vec2{-170, kDockHeight * 0.5f - 10},
+                                         Vec2{600, 220}, "", 38, true, TextAlignment::Center));
     (*prompt.messageField)->wrap = true;
     IconButton ok = Dock(o, std::string(prompt.confirm) + "ButtonImage", 760, sprites.check, prompt.onConfirm);
     ok.background->gameObject().SetName(std::string(prompt.confirm) + "BGButtonImage");
@@ -203,16 +206,24 @@ void MainSceneBuilder::BuildFinishPanel() {
   fader.menuFinnishLowBGImage = p.lowBG;
   GUIManager& g = gui;
   GUIManager* hub = &gui;
-  GameObject& card = Node(*p.buttons, "finishCard", kBottomCentre, Vec2{0, 845}, Vec2{960, 1060});
+  // The card, top to bottom: the title lines, the star, the score sum, then time and best side by side,
+  // each a caption over its value like the sum's columns. The "new best" line sits between the star and
+  // the sum, where its absence leaves no hole at the card's bottom.
+  GameObject& card = Node(*p.buttons, "finishCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
   gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  const auto label = [&](GameObject& parent, const char* name, Vec2 at, Vec2 size, const char* value,
+                         float fontSize, bool bold, Color colour = Color{1, 1, 1, 1}) {
+    return &Themed(Label(parent, name, kBottomCentre, at, size, value, fontSize, bold, TextAlignment::Center, colour));
+  };
   const auto text = [&](const char* name, Vec2 at, Vec2 size, const char* value, float fontSize, bool bold,
                         Color colour = Color{1, 1, 1, 1}) {
-    return &Themed(Label(card, name, kBottomCentre, at, size, value, fontSize, bold, TextAlignment::Center, colour));
+    return label(card, name, at, size, value, fontSize, bold, colour);
   };
-  g.text_gui_finish_success = text("text_gui_finish_success", {0, 975}, {900, 110}, "", 84, true);
-  g.text_menu_title_finish = text("text_menu_title_finish", {0, 880}, {900, 70}, "", 46, false, kTitleGrey);
+  g.text_gui_finish_success = text("text_gui_finish_success", {0, 900}, {900, 110}, "", 84, true);
+  g.text_menu_title_finish = text("text_menu_title_finish", {0, 812}, {900, 70}, "", 46, false, kTitleGrey);
 
-  GameObject& star = Node(card, "gui_finish_star1_image", kBottomCentre, Vec2{0, 680}, Vec2{300, 300});
+  constexpr float kStarY = 615;
+  GameObject& star = Node(card, "gui_finish_star1_image", kBottomCentre, Vec2{0, kStarY}, Vec2{280, 280});
   g.gui_finish_star1_image = &AddImage(star, sprites.starGold, Color{1, 1, 1, 1});
   g.gui_finish_star1_image->preserveAspect = true;
   g.gui_icon_star_gold = sprites.starGold;
@@ -227,9 +238,9 @@ void MainSceneBuilder::BuildFinishPanel() {
                                  {"finishSilverGoldParticlesGO", &g.finishSilverGoldParticlesGO,
                                   Color{0.8f, 0.84f, 0.9f, 1}},
                                  {"finishBronzeParticlesGO", &g.finishBronzeParticlesGO, Color{0.85f, 0.55f, 0.3f, 1}}};
-  const Vec2 sparklePlaces[] = {{-210, 100}, {220, 60}, {-160, -110}, {180, -120}, {-260, -10}};
+  const Vec2 sparklePlaces[] = {{-210, 90}, {220, 50}, {-160, -100}, {180, -110}, {-260, -10}};
   for (const Particles& set : particles) {
-    GameObject& group = Node(card, set.name, kBottomCentre, Vec2{0, 680}, Vec2{600, 400});
+    GameObject& group = Node(card, set.name, kBottomCentre, Vec2{0, kStarY}, Vec2{600, 360});
     *set.field = &group;
     int i = 0;
     for (Vec2 at : sparklePlaces) {
@@ -239,52 +250,80 @@ void MainSceneBuilder::BuildFinishPanel() {
     }
     group.SetActive(false);
   }
+  g.text_gui_finish_new_best_score_title =
+      &Label(card, "text_gui_finish_new_best_score_title", kBottomCentre, Vec2{0, 435}, Vec2{800, 70}, "", 48, true);
+  g.text_gui_finish_new_best_score_title->fontSharedMaterial = &MenuFonts::recordDay;
 
   // The score: moves + hints = score, with a caption over each number.
-  g.text_gui_finish_tries_title = text("text_gui_finish_tries_title", {-300, 500}, {260, 50}, "", 34, false, kTitleGrey);
+  constexpr float kSumCaptionY = 350;
+  constexpr float kSumY = 285;
+  g.text_gui_finish_tries_title =
+      text("text_gui_finish_tries_title", {-300, kSumCaptionY}, {260, 50}, "", 34, false, kTitleGrey);
   g.text_gui_finish_help_used_title =
-      text("text_gui_finish_help_used_title", {0, 500}, {260, 50}, "", 34, false, kTitleGrey);
+      text("text_gui_finish_help_used_title", {0, kSumCaptionY}, {260, 50}, "", 34, false, kTitleGrey);
   g.text_gui_finish_score_total_title =
-      text("text_gui_finish_score_total_title", {300, 500}, {260, 50}, "", 34, false, kTitleGrey);
-  g.text_gui_finish_score_border_left_symbol = text("text_gui_finish_score_border_left_symbol", {-430, 430},
-                                                    {40, 90}, "", 64, true);
-  g.text_gui_finish_tries_count = text("text_gui_finish_tries_count", {-300, 430}, {200, 90}, "0", 72, true);
-  g.text_gui_finish_score_plus_symbol = text("text_gui_finish_score_plus_symbol", {-150, 430}, {60, 90}, "+", 64, true);
-  g.text_gui_finish_help_used_count = text("text_gui_finish_help_used_count", {0, 430}, {200, 90}, "0", 72, true);
+      text("text_gui_finish_score_total_title", {300, kSumCaptionY}, {260, 50}, "", 34, false, kTitleGrey);
+  g.text_gui_finish_score_border_left_symbol =
+      text("text_gui_finish_score_border_left_symbol", {-430, kSumY}, {40, 90}, "", 64, true);
+  g.text_gui_finish_tries_count = text("text_gui_finish_tries_count", {-300, kSumY}, {200, 90}, "0", 72, true);
+  g.text_gui_finish_score_plus_symbol =
+      text("text_gui_finish_score_plus_symbol", {-150, kSumY}, {60, 90}, "+", 64, true);
+  g.text_gui_finish_help_used_count = text("text_gui_finish_help_used_count", {0, kSumY}, {200, 90}, "0", 72, true);
   g.text_gui_finish_score_result_symbol =
-      text("text_gui_finish_score_result_symbol", {150, 430}, {60, 90}, "=", 64, true);
-  g.text_gui_finish_score_total_count = text("text_gui_finish_score_total_count", {300, 430}, {200, 90}, "0", 80, true);
-  g.text_gui_finish_score_border_right_symbol = text("text_gui_finish_score_border_right_symbol", {430, 430},
-                                                     {40, 90}, "", 64, true);
+      text("text_gui_finish_score_result_symbol", {150, kSumY}, {60, 90}, "=", 64, true);
+  g.text_gui_finish_score_total_count =
+      text("text_gui_finish_score_total_count", {300, kSumY}, {200, 90}, "0", 80, true);
+  g.text_gui_finish_score_border_right_symbol =
+      text("text_gui_finish_score_border_right_symbol", {430, kSumY}, {40, 90}, "", 64, true);
 
-  // The time and the best score.
-  g.text_gui_finish_time_title = text("text_gui_finish_time_title", {-170, 310}, {400, 60}, "", 38, false, kTitleGrey);
-  g.text_gui_finish_time_h_count = text("text_gui_finish_time_h_count", {80, 310}, {80, 70}, "00", 50, true);
-  g.text_gui_finish_time_h_separer = text("text_gui_finish_time_h_separer", {128, 314}, {20, 70}, ":", 50, true);
-  g.text_gui_finish_time_m_count = text("text_gui_finish_time_m_count", {176, 310}, {80, 70}, "00", 50, true);
-  g.text_gui_finish_time_m_separer = text("text_gui_finish_time_m_separer", {224, 314}, {20, 70}, ":", 50, true);
-  g.text_gui_finish_time_s_count = text("text_gui_finish_time_s_count", {272, 310}, {80, 70}, "00", 50, true);
+  // Time and best: one row of columns, centred; the best column is hidden before a level's first best.
+  // A column's value is centred in its cell, its caption above the cell.
+  GameObject& results = Node(card, "finishResultsRow", kBottomCentre, Vec2{0, 100}, Vec2{900, 100});
+  auto& resultsGrid = results.AddComponent<platform::GridLayoutGroup>();
+  resultsGrid.cellSize = Vec2{340, 100};
+  resultsGrid.spacing = Vec2{60, 0};
+  resultsGrid.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
+  resultsGrid.constraintCount = 1;
+  GameObject& time = results.CreateChild("finishTimeColumn");
+  constexpr float kCaptionY = 118;
+  constexpr float kValueY = 50;
+  g.text_gui_finish_time_title =
+      label(time, "text_gui_finish_time_title", {0, kCaptionY}, {340, 50}, "", 34, false, kTitleGrey);
+  g.text_gui_finish_time_h_count = label(time, "text_gui_finish_time_h_count", {-110, kValueY}, {90, 90}, "00", 56, true);
+  g.text_gui_finish_time_h_separer =
+      label(time, "text_gui_finish_time_h_separer", {-55, kValueY + 4}, {20, 90}, ":", 56, true);
+  g.text_gui_finish_time_m_count = label(time, "text_gui_finish_time_m_count", {0, kValueY}, {90, 90}, "00", 56, true);
+  g.text_gui_finish_time_m_separer =
+      label(time, "text_gui_finish_time_m_separer", {55, kValueY + 4}, {20, 90}, ":", 56, true);
+  g.text_gui_finish_time_s_count = label(time, "text_gui_finish_time_s_count", {110, kValueY}, {90, 90}, "00", 56, true);
+  // The best value is the column itself (its caption a child), so hiding the value collapses the column.
+  GameObject& best = results.CreateChild("text_gui_finish_best_score_count");
+  g.text_gui_finish_best_score_count = &Themed(AddText(best, "", 56, true));
   g.text_gui_finish_best_score_title =
-      text("text_gui_finish_best_score_title", {-90, 200}, {300, 60}, "", 38, false, kTitleGrey);
-  g.text_gui_finish_best_score_count = text("text_gui_finish_best_score_count", {110, 200}, {120, 70}, "", 50, true);
-  g.text_gui_finish_new_best_score_title =
-      &Label(card, "text_gui_finish_new_best_score_title", kBottomCentre, Vec2{0, 110}, Vec2{800, 70}, "", 48, true);
-  g.text_gui_finish_new_best_score_title->fontSharedMaterial = &MenuFonts::recordDay;
+      label(best, "text_gui_finish_best_score_title", {0, kCaptionY}, {340, 50}, "", 34, false, kTitleGrey);
   g.fontColorDayModeMaterial = &MenuFonts::day;
   g.fontColorNightModeMaterial = &MenuFonts::night;
   g.fontColorRecordScoreDayModeMaterial = &MenuFonts::recordDay;
   g.fontColorRecordScoreNightModeMaterial = &MenuFonts::recordNight;
 
-  IconButton home = Dock(*p.buttons, "finishHomeButtonImage", 195, sprites.levels,
+  // The dock's buttons stay centred as a group when the next-level button is hidden at a pack's end.
+  GameObject& dock = Node(*p.buttons, "finishDockButtons", kBottomCentre, Vec2{0, kDockHeight * 0.5f - 10},
+                          Vec2{1080, 150});
+  auto& dockGrid = dock.AddComponent<platform::GridLayoutGroup>();
+  dockGrid.cellSize = Vec2{150, 150};
+  dockGrid.spacing = Vec2{80, 0};
+  dockGrid.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
+  dockGrid.constraintCount = 1;
+  IconButton home = Dock(dock, "finishHomeButtonImage", 195, sprites.levels,
                          [hub] { hub->QuitToLevelsMenuConfirmed(true); });
   home.background->gameObject().SetName("finishHomeBGButtonImage");
-  IconButton restart = Dock(*p.buttons, "finishRestartButtonImage", 425, sprites.restart,
+  IconButton restart = Dock(dock, "finishRestartButtonImage", 425, sprites.restart,
                             [hub] { hub->RestartGameConfirmed(true); });
   restart.background->gameObject().SetName("finishRestartBGButtonImage");
-  IconButton next = Dock(*p.buttons, "finishNextButtonImage", 655, sprites.next, [hub] { hub->NextLevelButton(); });
+  IconButton next = Dock(dock, "finishNextButtonImage", 655, sprites.next, [hub] { hub->NextLevelButton(); });
   next.background->gameObject().SetName("finishNextBGButtonImage");
   g.nextLevelButtonGO = next.object;
-  IconButton theme = Dock(*p.buttons, "finishDayNightModeButtonImage", 885, sprites.night,
+  IconButton theme = Dock(dock, "finishDayNightModeButtonImage", 885, sprites.night,
                           [hub] { hub->SwitchBetweenDayAndNightModeButton(); });
   theme.background->gameObject().SetName("finishDayNightModeBGButtonImage");
   g.finishDayNightModeButtonImage = theme.icon;

@@ -56,8 +56,10 @@ PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, c
   p.bar = &bar;
   p.animator = &bar.AddComponent<platform::Animator>(BarController(barHeight + 40, true));
   bar.AddComponent<SlidingMenuEvents>().guiManager = &gui;
-  p.lowBG = &AddImage(Node(bar, prefix + "LowBGImage", kBottomCentre, Vec2{0, kDockHeight + 3}, Vec2{1080, 6}),
-                      sprites.coverUpWhite, Color{1, 1, 1, 1});
+  // The low strip backs the bar's bottom edge, under the dock: the screen's lowest pixels stay covered
+  // while the bar slides, and only the dock's own outline (its rounded top) shows.
+  p.lowBG = &AddImage(Node(bar, prefix + "LowBGImage", kBottomCentre, Vec2{0, 3}, Vec2{1080, 6}),
+                      sprites.lowRowWhite, Color{1, 1, 1, 1});
   p.bottomBG = &AddImage(Node(bar, prefix + "BottomBGImage", kBottomCentre, Vec2{0, kDockHeight * 0.5f},
                               Vec2{1080, kDockHeight}),
                          sprites.bottomRowWhite, Color{1, 1, 1, 1});
@@ -152,7 +154,7 @@ void MainSceneBuilder::BuildTopBar() {
   GameObject& gear = Node(settings, "settingsHeaderIconImage", kCentre, Vec2{0, 70}, Vec2{130, 130});
   gui.themeButtonIcons.push_back(&AddImage(gear, sprites.settings, GameConst::iconDay));
   gui.text_menu_title_settings = &Themed(
-      Label(settings, "text_menu_title_settings", kCentre, Vec2{0, -80}, Vec2{1000, 110}, "Settings", 72, true));
+      Label(settings, "text_menu_title_settings", kCentre, Vec2{0, -80}, Vec2{1000, 110}, "SETTINGS", 72, true));
 
   GameObject& exit = Fill(outGame, "exitHeaderTopHUD");
   gui.exitHeaderTopHUD = &exit;
@@ -231,7 +233,7 @@ void MainSceneBuilder::BuildDifficultyPanel() {
   fader.menuDifficultyLowBGImage = p.lowBG;
   GUIManager* g = &gui;
   gui.text_menu_title_difficulty = &Themed(Label(*p.buttons, "text_menu_title_difficulty", kBottomCentre,
-                                                 Vec2{0, 1380}, Vec2{1000, 100}, "Difficulty", 64, true));
+                                                 Vec2{0, 1380}, Vec2{1000, 100}, "DIFFICULTY", 64, true));
   struct Pack {
     int difficulty;
     const char* id;
@@ -280,13 +282,14 @@ void MainSceneBuilder::BuildDifficultyPanel() {
   }
   IconButton back = Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
   back.background->gameObject().SetName("difficultyExitAppBGButtonImage");
-  IconButton sound = Dock(*p.buttons, "difficultyAudioOnOffButtonImage", 425, sprites.soundOn,
+  // Every dock has the same order: the way back, settings, then the sound and theme switches.
+  IconButton options = Dock(*p.buttons, "difficultyOptionsButtonImage", 425, sprites.settings,
+                            [g] { g->ShowSettingsMenu(); });
+  options.background->gameObject().SetName("difficultyOptionsBGButtonImage");
+  IconButton sound = Dock(*p.buttons, "difficultyAudioOnOffButtonImage", 655, sprites.soundOn,
                           [g] { g->ChangeSoundState(); });
   sound.background->gameObject().SetName("difficultyAudioOnOffBGButtonImage");
   gui.difficultyAudioOnOffButtonImage = sound.icon;
-  IconButton options = Dock(*p.buttons, "difficultyOptionsButtonImage", 655, sprites.settings,
-                            [g] { g->ShowSettingsMenu(); });
-  options.background->gameObject().SetName("difficultyOptionsBGButtonImage");
   IconButton theme = Dock(*p.buttons, "difficultyDayNightModeButtonImage", 885, sprites.night,
                           [g] { g->SwitchBetweenDayAndNightModeButton(); });
   theme.background->gameObject().SetName("difficultyDayNightModeBGButtonImage");
@@ -301,7 +304,11 @@ void MainSceneBuilder::BuildLevelButtonTemplate() {
   auto& image = AddImage(b, sprites.levelButton, Color{1, 1, 1, 1});
   auto& button = b.AddComponent<platform::Button>();
   button.targetGraphic = &image;
-  AddText(Fill(b, "Text"), "1", 42, true);
+  // Inside the rim; "100" on the small cells of a hundred-level pack is drawn smaller.
+  GameObject& number = Fill(b, "Text");
+  number.transform().offsetMin = Vec2{5, 0};
+  number.transform().offsetMax = Vec2{-5, 0};
+  AddText(number, "1", 42, true).shrinkToFit = true;
   AddImage(Node(b, "Dot", Vec2{0.8f, 0.8f}, Vec2{0, 0}, Vec2{18, 18}), sprites.dotBlack, Color{1, 1, 1, 1});
   AddImage(Node(b, "Stripes", Vec2{0.5f, 0.17f}, Vec2{0, 0}, Vec2{58, 11}), sprites.stripeGold, Color{1, 1, 1, 1});
   auto& lock = AddImage(Node(b, "Lock", kCentre, Vec2{0, 0}, Vec2{46, 46}), sprites.lock, Color{1, 1, 1, 1});

@@ -114,7 +114,7 @@ void MainSceneBuilder::BuildSettingsPanel() {
           .icon;
   gui.optionsLevelResetInfoTitleText = rowTitle("optionsLevelResetInfoTitleText", 140, "RESET PROGRESS");
   WideButton reset = AddWideButton(card, "optionsLevelResetButton", kBottomCentre, Vec2{300, 140}, Vec2{260, 110},
-                                   "Reset", [g] { g->ShowInfoMenu(); });
+                                   "RESET", [g] { g->ShowInfoMenu(); });
   reset.background->sprite = sprites.smallButton;
   gui.themeButtonBackgrounds.push_back(reset.background);
   reset.caption->fontSize = 40;
@@ -152,12 +152,12 @@ void MainSceneBuilder::BuildInfoPanel() {
   fader.menuInfoBottomBGImage = p.bottomBG;
   fader.menuInfoLowBGImage = p.lowBG;
   GUIManager* g = &gui;
-  GameObject& card = Node(*p.buttons, "infoCard", kBottomCentre, Vec2{0, 900}, Vec2{960, 620});
-  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  GameObject& card = Node(*p.buttons, "infoCard", kBottomCentre, Vec2{0, 900}, Vec2{960, 560});
+  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.dialogCard, GameConst::buttonBGDay));
   gui.text_menu_title_info =
-      &Themed(Label(card, "text_menu_title_info", kBottomCentre, Vec2{0, 500}, Vec2{900, 100}, "RESET PROGRESS", 60, true));
+      &Themed(Label(card, "text_menu_title_info", kBottomCentre, Vec2{0, 450}, Vec2{900, 100}, "RESET PROGRESS", 60, true));
   gui.infoMenuContentText = &Themed(
-      Label(card, "infoMenuContentText", kBottomCentre, Vec2{0, 260}, Vec2{840, 340}, "", 46, false));
+      Label(card, "infoMenuContentText", kBottomCentre, Vec2{0, 220}, Vec2{840, 300}, "", 46, false));
   gui.infoMenuContentText->wrap = true;
   IconButton confirm =
       Dock(*p.buttons, "infoConfirmButtonImage", 330, sprites.check, [g] { g->ConfirmResetAllLevels(true); });

@@ -201,6 +201,19 @@ struct SdlUiDrawing::Impl {
     return &texts.emplace(key, std::move(cached)).first->second;
   }
 
+  // The font size, at most `size`, at which the single line is no wider than `width` pixels.
+  int FittingSize(const Text& text, int size, float width) {
+    for (int tries = 0; tries < 4 && size > 1; ++tries) {
+      TTF_Font* font = Font(text.bold, size);
+      int w = 0;
+      if (font == nullptr || TTF_SizeUTF8(font, text.text.c_str(), &w, nullptr) != 0) return size;
+      if (static_cast<float>(w) <= width) return size;
+      // Glyph widths do not scale exactly with the size: shrink by the ratio, then check again.
+      size = std::max(1, std::min(size - 1, static_cast<int>(static_cast<float>(size) * width / static_cast<float>(w))));
+    }
+    return size;
+  }
+
   // Drops the texts not drawn in the last few frames (counters and clocks make new ones every second).
   void TrimTexts() {
     for (auto it = texts.begin(); it != texts.end();) {
@@ -284,7 +297,8 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
       SDL_RenderCopy(d.renderer, texture, &src, &part);
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       if (text->text.empty() || !d.ttfStarted) continue;
-      const int size = std::max(1, static_cast<int>(std::lround(text->fontSize * item.scale * scale)));
+      int size = std::max(1, static_cast<int>(std::lround(text->fontSize * item.scale * scale)));
+      if (text->shrinkToFit && !text->wrap) size = d.FittingSize(*text, size, dst.w);
       const auto* cached = d.TextTexture(*text, size, static_cast<int>(dst.w));
       if (cached == nullptr) continue;
       const auto w = static_cast<float>(cached->width);

@@ -146,6 +146,34 @@ TEST_F(MainRoadTest, LevelIsPlayedWonAndTheFinishScreenShowsTheResult) {
   EXPECT_EQ(SaveStore::levelStatesBeginner[0], 3);
 }
 
+// The last level of a pack, finished with a better score than the stored best: the best and "new best"
+// are shown, the time and the best stand on one row, and without the next-level button the finish dock's
+// three buttons stay centred.
+TEST_F(MainRoadTest, FinishingAPacksLastLevelBeatingItsBest) {
+  SaveStore::levelScoresEasy[99] = 99;
+  Settle();
+  Click("menu_button_bg_play");
+  Click("menu_button_bg_difficulty_easy");
+  StartLevel(100);
+  EXPECT_EQ(TextOf("text_gui_level_name"), "100");
+  SolveLevel();
+  Settle();
+  ASSERT_EQ(GlobalState::menuState, MenuState::finishMenu);
+  EXPECT_TRUE(Shown("text_gui_finish_best_score_count"));
+  EXPECT_EQ(TextOf("text_gui_finish_best_score_count"), "99");
+  EXPECT_TRUE(Shown("text_gui_finish_new_best_score_title"));
+  EXPECT_FALSE(Shown("finishNextBGButtonImage"));
+
+  EXPECT_NEAR(CentreOf("text_gui_finish_best_score_count").y, CentreOf("text_gui_finish_time_m_count").y, 0.5f);
+  EXPECT_NEAR(CentreOf("text_gui_finish_best_score_title").y, CentreOf("text_gui_finish_time_title").y, 0.5f);
+  const float home = CentreOf("finishHomeBGButtonImage").x;
+  const float restart = CentreOf("finishRestartBGButtonImage").x;
+  const float theme = CentreOf("finishDayNightModeBGButtonImage").x;
+  const float middle = platform::Screen::kReferenceWidth * 0.5f;
+  EXPECT_NEAR(restart, middle, 0.5f);
+  EXPECT_NEAR(middle - home, theme - middle, 0.5f);
+}
+
 TEST_F(MainRoadTest, NextLevelRestartAndQuitToTheLevelsMenu) {
   ToLevelsMenu();
   StartLevel(1);

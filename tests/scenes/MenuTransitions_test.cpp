@@ -206,5 +206,60 @@ TEST_F(MenuTransitionsTest, TheBackKeyStepsBackThroughTheMenus) {
   }
 }
 
+// Each screen shows its own header in the top bar and no other, whichever screen it was entered from:
+// a header left on would lie over the next screen's, over the heads-up display and the finish screen.
+TEST_F(MenuTransitionsTest, EachScreenShowsOnlyItsOwnHeader) {
+  const auto headers = [this] {
+    std::vector<std::string> shown;
+    for (const char* name :
+         {"mainHeaderTopHUD", "levelsHeaderTopHUD", "settingsHeaderTopHUD", "inGameTopHUD", "exitHeaderTopHUD"}) {
+      if (Shown(name)) shown.emplace_back(name);
+    }
+    return shown;
+  };
+  using Names = std::vector<std::string>;
+  const Names main{"mainHeaderTopHUD"};
+  const Names levels{"levelsHeaderTopHUD"};
+  const Names settings{"settingsHeaderTopHUD"};
+  const Names inGame{"inGameTopHUD"};
+  // From the main menu the settings keep the return button they showed last; either goes back.
+  const auto settingsBack = [this] {
+    Click(Shown("optionsHomeBGButtonImage") ? "optionsHomeBGButtonImage" : "optionsLevelsBGButtonImage");
+  };
+  Settle();
+  EXPECT_EQ(headers(), main);
+  struct Walk {
+    const char* what;
+    std::function<void()> act;
+    Names expected;
+  };
+  const std::vector<Walk> walk{
+      {"difficulty menu", [this] { Click("menu_button_bg_play"); }, main},
+      {"levels menu", [this] { Click("menu_button_bg_difficulty_beginner"); }, levels},
+      {"settings from the levels menu", [this] { Click("levelsOptionsBGButtonImage"); }, settings},
+      {"back to the levels menu", [this] { Click("optionsLevelsBGButtonImage"); }, levels},
+      {"back key to the difficulty menu", [this] { PressEscape(); Settle(); }, main},
+      {"settings from the difficulty menu", [this] { Click("difficultyOptionsBGButtonImage"); }, settings},
+      {"back to the difficulty menu", [this] { Click("optionsHomeBGButtonImage"); }, main},
+      {"levels menu again", [this] { Click("menu_button_bg_difficulty_beginner"); }, levels},
+      {"settings again", [this] { Click("levelsOptionsBGButtonImage"); }, settings},
+      {"back to the levels menu again", [this] { Click("optionsLevelsBGButtonImage"); }, levels},
+      {"level 1", [this] { Click("level1"); }, inGame},
+      {"finish screen", [this] { Win(); }, inGame},
+      {"levels menu from the finish screen", [this] { Click("finishHomeBGButtonImage"); }, levels},
+      {"difficulty menu by the back key", [this] { PressEscape(); Settle(); }, main},
+      {"main menu by the back key", [this] { PressEscape(); Settle(); }, main},
+      {"settings from the main menu", [this] { Click("menu_button_bg_settings"); }, settings},
+      {"back to the main menu", settingsBack, main},
+      {"exit dialog", [this] { Click("menu_button_bg_exit"); }, Names{"exitHeaderTopHUD"}},
+      {"back from the exit dialog", [this] { Click("exitCancelBGButtonImage"); }, main},
+  };
+  for (const Walk& step : walk) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(headers(), step.expected);
+  }
+}
+
 }  // namespace
 }  // namespace tonepath

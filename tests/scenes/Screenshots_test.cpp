@@ -1,6 +1,8 @@
-// Pictures of the main road as the desktop backend draws it at the reference size: the main menu, the
-// levels menu, a level in play and the finish screen. Each is checked for being drawn at all; with
-// TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (the README's pictures come from here).
+// Pictures of the game as the desktop backend draws it at the reference size: the main road (main menu,
+// difficulty and levels menus, a level in play, the finish screen), the settings and the dialogs, and a
+// pack's last level with a best score to beat. Each is checked for being drawn at all; with
+// TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (docs/ and the README's pictures come
+// from here).
 #include <cstdlib>
 #include <string>
 
@@ -66,6 +68,38 @@ TEST_F(ScreenshotsTest, MainRoad) {
   Settle();
   Shot("finish-screen");
   ThemeShot("finish-screen-day");
+}
+
+TEST_F(ScreenshotsTest, SettingsAndDialogs) {
+  StepSeconds(2.0f);
+  Click("menu_button_bg_settings");
+  Shot("settings-menu");
+  ThemeShot("settings-menu-day");
+  Click("optionsLevelResetButton");
+  Shot("reset-dialog");
+  Click("infoCancelBGButtonImage");
+  Click("optionsHomeBGButtonImage");
+  Click("menu_button_bg_exit");
+  Shot("exit-dialog");
+}
+
+// Level 100 of a pack: a three-digit level number, the hint prompt, and a finish screen with a best score
+// beaten and no next level.
+TEST_F(ScreenshotsTest, LastLevelOfAPack) {
+  SaveStore::levelScoresEasy[99] = 99;
+  StepSeconds(2.0f);
+  Click("menu_button_bg_play");
+  Click("menu_button_bg_difficulty_easy");
+  Click("level100");
+  const auto paths = Solution();
+  Stroke(paths.front());
+  Click("inGameHintBGButtonImage");
+  Shot("hint-prompt");
+  Click("inGameWatchAdCancelBGButtonImage");
+  for (std::size_t k = 1; k < paths.size(); ++k) Stroke(paths[k]);
+  Settle();
+  Shot("finish-screen-last-level");
+  ThemeShot("finish-screen-last-level-day");
 }
 
 }  // namespace

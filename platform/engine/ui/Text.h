@@ -19,6 +19,8 @@ class Text : public Cloneable<Text, Graphic> {
   float fontSize = 48;  // reference pixels
   bool bold = false;
   bool wrap = false;
+  // A single line wider than its rectangle is drawn at the largest smaller size that fits its width.
+  bool shrinkToFit = false;
   TextAlignment alignment = TextAlignment::Center;
   const FontMaterial* fontSharedMaterial = nullptr;
 

@@ -1,0 +1,101 @@
+#include "platform/sdl/SdlUiDrawing.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Text.h"
+
+namespace platform {
+namespace {
+
+// Draws a canvas at half the reference size with the software renderer and reads the pixels back.
+class UiTextPixelsTest : public ::testing::Test {
+ protected:
+  static constexpr int kW = Screen::kReferenceWidth / 2;
+  static constexpr int kH = Screen::kReferenceHeight / 2;
+
+  UiTextPixelsTest() {
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    GameObject& canvas = engine.activeScene().CreateObject("Canvas");
+    canvas.transform().Stretch();
+    canvas.AddComponent<Canvas>();
+    root = &canvas;
+  }
+  ~UiTextPixelsTest() override {
+    drawing.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+
+  // A text centred on the canvas in a rectangle `width` reference pixels wide.
+  Text& AddText(const std::string& value, float width, float fontSize) {
+    GameObject& o = root->CreateChild("text");
+    Transform& t = o.transform();
+    t.anchorMin = t.anchorMax = Vec2{0.5f, 0.5f};
+    t.offsetMin = Vec2{-width * 0.5f, -100};
+    t.offsetMax = Vec2{width * 0.5f, 100};
+    Text& text = o.AddComponent<Text>();
+    text.text = value;
+    text.fontSize = fontSize;
+    text.bold = true;
+    return text;
+  }
+
+  // The leftmost and rightmost columns with a lit pixel, in reference pixels from the canvas centre.
+  std::pair<int, int> LitColumns() {
+    if (!drawing) drawing = std::make_unique<SdlUiDrawing>(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    drawing->Draw(SDL_Rect{0, 0, kW, kH}, UiLayer::all);
+    SDL_RenderPresent(renderer);
+    int left = kW;
+    int right = -1;
+    for (int y = 0; y < kH; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < kW; ++x) {
+        if (row[x * 4] > 60) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    return {(left - kW / 2) * 2, (right - kW / 2) * 2};
+  }
+
+  Engine engine;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  GameObject* root = nullptr;
+  std::unique_ptr<SdlUiDrawing> drawing;
+};
+
+TEST_F(UiTextPixelsTest, ShrinkToFitKeepsALongLineInsideItsRectangle) {
+  Text& text = AddText("100", 100, 60);
+  const auto [wideLeft, wideRight] = LitColumns();
+  ASSERT_TRUE(drawing->fontsReady());
+  EXPECT_GT(wideRight - wideLeft, 110) << "the line at full size overflows the 100-wide rectangle";
+
+  text.shrinkToFit = true;
+  const auto [left, right] = LitColumns();
+  EXPECT_GE(left, -50);
+  EXPECT_LE(right, 50);
+  EXPECT_GT(right - left, 80) << "shrunk no more than needed";
+
+  text.text = "7";  // a line that fits keeps its size
+  const auto [oneLeft, oneRight] = LitColumns();
+  text.shrinkToFit = false;
+  EXPECT_EQ(LitColumns(), std::make_pair(oneLeft, oneRight));
+}
+
+}  // namespace
+}  // namespace platform
