@@ -14,11 +14,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // that cell and no neighbour, even where the segment only grazes the cell or passes through its corner.
 constexpr double kInset = 0.25;
 
-struct Point {
-  double x = 0.0;
-  double y = 0.0;
-};
-
 }  // namespace
 
 std::vector<platform::Vec2> BoardPointerFill(const BoardPointerGrid& grid, platform::Vec2 from, platform::Vec2 to) {
@@ -27,21 +22,19 @@ std::vector<platform::Vec2> BoardPointerFill(const BoardPointerGrid& grid, platf
   if (n <= 0 || !(grid.cellSize.x > 0.0f) || !(grid.cellSize.y > 0.0f)) return points;
 
   // In cell units: cell (x, y) is the unit square at (x, y).
-  const Point origin{grid.origin.x, grid.origin.y};
-  const Point size{grid.cellSize.x, grid.cellSize.y};
-  const auto toCells = [&](platform::Vec2 p) {
-    return Point{(static_cast<double>(p.x) - origin.x) / size.x, (static_cast<double>(p.y) - origin.y) / size.y};
-  };
-  const Point a = toCells(from);
-  const Point b = toCells(to);
-  if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return points;
-  const std::array<double, 2> start{a.x, a.y};
-  const std::array<double, 2> delta{b.x - a.x, b.y - a.y};
-  const std::array<double, 2> first{std::floor(a.x), std::floor(a.y)};
-  const std::array<double, 2> last{std::floor(b.x), std::floor(b.y)};
+  const std::array<double, 2> origin{grid.origin.x, grid.origin.y};
+  const std::array<double, 2> size{grid.cellSize.x, grid.cellSize.y};
+  const std::array<double, 2> start{(static_cast<double>(from.x) - origin[0]) / size[0],
+                                    (static_cast<double>(from.y) - origin[1]) / size[1]};
+  const std::array<double, 2> end{(static_cast<double>(to.x) - origin[0]) / size[0],
+                                  (static_cast<double>(to.y) - origin[1]) / size[1]};
+  if (!std::isfinite(start[0]) || !std::isfinite(start[1]) || !std::isfinite(end[0]) || !std::isfinite(end[1])) return points;
+  const std::array<double, 2> delta{end[0] - start[0], end[1] - start[1]};
+  const std::array<double, 2> first{std::floor(start[0]), std::floor(start[1])};
+  const std::array<double, 2> last{std::floor(end[0]), std::floor(end[1])};
   if (first == last) return points;
 
-  // The part of the segment over the board, as parameters t0 < t1 of a + t * (b - a).
+  // The part of the segment over the board, as parameters t0 < t1 of start + t * delta.
   double t0 = 0.0;
   double t1 = 1.0;
   for (std::size_t axis = 0; axis < 2; ++axis) {
@@ -83,7 +76,7 @@ std::vector<platform::Vec2> BoardPointerFill(const BoardPointerGrid& grid, platf
       const double t = (enteredAt + leftAt) / 2.0;
       const double x = std::clamp(start[0] + delta[0] * t, here[0] + kInset, here[0] + 1.0 - kInset);
       const double y = std::clamp(start[1] + delta[1] * t, here[1] + kInset, here[1] + 1.0 - kInset);
-      points.push_back({static_cast<float>(origin.x + x * size.x), static_cast<float>(origin.y + y * size.y)});
+      points.push_back({static_cast<float>(origin[0] + x * size[0]), static_cast<float>(origin[1] + y * size[1])});
     }
     if (here == last) break;
     // An edge at the very end still counts: a position exactly on a corner or an edge lies in the cell

@@ -15,6 +15,9 @@ std::optional<platform::Vec2> InputsManager::TouchWorldPoint() const {
 }
 
 void InputsManager::OnInGameClick(const CallbackContext& context) {
+  // A release, or a press called off by a map switch, ends the held pointer wherever the release goes, so
+  // no later position is filled in from where that stroke was.
+  if (!context.performed() || context.ReadValueFloat() <= 0.5f) heldBoardPoint_.reset();
   if (!context.performed() || GlobalState::menuState != MenuState::inGameMenu) return;
   const std::optional<platform::Vec2> point = TouchWorldPoint();
   if (!point || touchDotsCenter == nullptr) return;
@@ -23,7 +26,6 @@ void InputsManager::OnInGameClick(const CallbackContext& context) {
     heldBoardPoint_ = point;
   } else {
     touchDotsCenter->OnMouseUpNew();
-    heldBoardPoint_.reset();
   }
 }
 
@@ -35,18 +37,19 @@ void InputsManager::OnInGamePoint(const CallbackContext& context) {
 }
 
 void InputsManager::MoveBoardPointer(platform::Vec2 point) {
-  const std::optional<BoardPointerGrid> grid = touchDotsCenter->PointerGrid();
-  if (heldBoardPoint_ && grid) {
-    // Each cell in between goes to the board twice, as a slow drag reports a cell more than once: the
-    // board ignores the second report of a cell, except after the first one cut another colour's path
-    // there, when the second is the one that enters the cell.
-    for (const platform::Vec2 between : BoardPointerFill(*grid, *heldBoardPoint_, point)) {
-      touchDotsCenter->OnMouseOverNew(between);
-      touchDotsCenter->OnMouseOverNew(between);
+  if (heldBoardPoint_) {
+    if (const std::optional<BoardPointerGrid> grid = touchDotsCenter->PointerGrid()) {
+      // Each cell in between goes to the board twice, as a slow drag reports a cell more than once: the
+      // board ignores the second report of a cell, except after the first one cut another colour's path
+      // there, when the second is the one that enters the cell.
+      for (const platform::Vec2 between : BoardPointerFill(*grid, *heldBoardPoint_, point)) {
+        touchDotsCenter->OnMouseOverNew(between);
+        touchDotsCenter->OnMouseOverNew(between);
+      }
     }
+    heldBoardPoint_ = point;
   }
   touchDotsCenter->OnMouseOverNew(point);
-  if (heldBoardPoint_) heldBoardPoint_ = point;
 }
 
 void InputsManager::OnInGamePauseGame(const CallbackContext& context) {

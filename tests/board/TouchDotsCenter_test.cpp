@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundDeactivator.h"
+#include "board/BoardPicking.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "tests/board/BoardPlayFixture.h"
@@ -110,12 +111,15 @@ TEST_F(TouchDotsCenterTest, ThePointerGridIsWhereTheBuiltBoardsCellsLie) {
   const std::optional<BoardPointerGrid> grid = center->PointerGrid();
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->cells, 5);
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {4, 0}, {2, 3}, {4, 4}}) {
-    const platform::Vec2 centre{grid->origin.x + grid->cellSize.x * (static_cast<float>(x) + 0.5f),
-                                grid->origin.y + grid->cellSize.y * (static_cast<float>(y) + 0.5f)};
-    EXPECT_NEAR(centre.x, test::CellCentre(x, y, 5).x, 1e-4f) << x << "," << y;
-    EXPECT_NEAR(centre.y, test::CellCentre(x, y, 5).y, 1e-4f) << x << "," << y;
-  }
+  // Near every corner of every cell, a quarter cell inside, the board picks that cell.
+  for (int x = 0; x < 5; ++x)
+    for (int y = 0; y < 5; ++y)
+      for (const float fx : {0.25f, 0.75f})
+        for (const float fy : {0.25f, 0.75f}) {
+          const platform::Vec2 p{grid->origin.x + grid->cellSize.x * (static_cast<float>(x) + fx),
+                                 grid->origin.y + grid->cellSize.y * (static_cast<float>(y) + fy)};
+          EXPECT_EQ(PickBoardCell(p), (BoardCell{x, y})) << x << "," << y << " at " << fx << "," << fy;
+        }
   linkDot().ClearData();
   EXPECT_FALSE(center->PointerGrid()) << "the board's cells are put away";
 }

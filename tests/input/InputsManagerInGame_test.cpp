@@ -101,6 +101,25 @@ TEST_F(InputsManagerInGame, BetweenStrokesAPositionGoesToTheBoardAlone) {
   Touch(0, true, {740.0f, 1160.0f});
   EXPECT_EQ(board.calls, (std::vector<std::string>{"Over -2,-2", "Down -2,-2", "Up", "Over 2,2", "Down 2,2", "Up",
                                                    "Over 2,2"}));
+  Touch(0, false, {740.0f, 1160.0f});
+  board.calls.clear();
+
+  // A stroke whose release goes elsewhere: while the maps are off for a menu slide, and outside play.
+  for (const bool switchMaps : {true, false}) {
+    Touch(0, true, {340.0f, 760.0f});
+    if (switchMaps) {
+      manager.DisableActionMaps();
+    } else {
+      GlobalState::menuState = MenuState::loadingInGame;
+    }
+    Touch(0, false, {340.0f, 760.0f});
+    GlobalState::menuState = MenuState::inGameMenu;
+    manager.EnableActionMap(MenuState::inGameMenu);
+    Touch(0, true, {740.0f, 1160.0f});
+    Touch(0, false, {740.0f, 1160.0f});
+  }
+  EXPECT_EQ(board.calls, (std::vector<std::string>{"Over -2,-2", "Down -2,-2", "Over 2,2", "Down 2,2", "Up",
+                                                   "Over -2,-2", "Down -2,-2", "Over 2,2", "Down 2,2", "Up"}));
 }
 
 TEST_F(InputsManagerInGame, WithoutATouchscreenClicksReachTheHandlerButNeverTheBoard) {

@@ -75,6 +75,31 @@ TEST_F(InputsManagerMainScene, EscapeInALevelOpensAndClosesTheQuitPromptAndLeave
   EXPECT_EQ(GlobalState::menuState, MenuState::levelsMenu);
 }
 
+TEST_F(InputsManagerMainScene, StrokesReportedOnlyAtTheirTurnsSolveALevel) {
+  Settle();
+  Click("menu_button_bg_play");
+  Click("menu_button_bg_difficulty_beginner");
+  Click("level1");
+  ASSERT_EQ(GlobalState::menuState, MenuState::inGameMenu);
+  const auto solution = Solution();
+  for (const auto& path : solution) {
+    // The mouse reports the first cell, each cell where the path turns, and the last: every straight run
+    // in between is one motion event.
+    Mouse(true, CellPoint(path.front().first, path.front().second));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      const bool turns = i + 1 == path.size() || path[i + 1].first - path[i].first != path[i].first - path[i - 1].first ||
+                         path[i + 1].second - path[i].second != path[i].second - path[i - 1].second;
+      if (!turns) continue;
+      MoveMouse(CellPoint(path[i].first, path[i].second));
+      Step();
+    }
+    Mouse(false, CellPoint(path.back().first, path.back().second));
+  }
+  EXPECT_EQ(GameData::Instance().triesCount, static_cast<int32_t>(solution.size())) << "one move a pair";
+  Settle();
+  EXPECT_EQ(GlobalState::menuState, MenuState::finishMenu);
+}
+
 TEST_F(InputsManagerMainScene, HoldingAVolumeButtonStepsOnTheFramesOfTheRepeat) {
   Settle();
   Click("menu_button_bg_settings");
