@@ -201,6 +201,10 @@ class GUIManager : public platform::Behaviour,
   Image* infoOptionsButtonImage = nullptr;
   std::vector<Image*> themeButtonBackgrounds;
   std::vector<Image*> themeButtonIcons;
+  // The cards behind the finish, settings and dialog contents take the bars' colour of the theme.
+  std::vector<Image*> themeCards;
+  platform::Color cardColorDay{1, 1, 1, 1};
+  platform::Color cardColorNight{1, 1, 1, 1};
   // The texts that take the day or night font material, in the theme's order.
   std::vector<Text*> themedTexts;
   Object* optionsHomeButtonGO = nullptr;

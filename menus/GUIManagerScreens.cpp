@@ -82,6 +82,9 @@ void GUIManager::ApplyDayNightTheme(bool dayMode, bool withSound) {
   for (Image* image : themeButtonBackgrounds) {
     if (image != nullptr) image->color = dayMode ? GameConst::buttonBGDay : GameConst::buttonBGNight;
   }
+  for (Image* image : themeCards) {
+    if (image != nullptr) image->color = dayMode ? cardColorDay : cardColorNight;
+  }
   for (Image* image : themeButtonIcons) {
     if (image != nullptr) image->color = dayMode ? GameConst::iconDay : GameConst::iconNight;
   }

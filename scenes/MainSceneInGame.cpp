@@ -210,7 +210,7 @@ void MainSceneBuilder::BuildFinishPanel() {
   // each a caption over its value like the sum's columns. The "new best" line sits between the star and
   // the sum, where its absence leaves no hole at the card's bottom.
   GameObject& card = Node(*p.buttons, "finishCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
-  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  gui.themeCards.push_back(&AddImage(card, sprites.card, gui.cardColorDay));
   const auto label = [&](GameObject& parent, const char* name, Vec2 at, Vec2 size, const char* value,
                          float fontSize, bool bold, Color colour = Color{1, 1, 1, 1}) {
     return &Themed(Label(parent, name, kBottomCentre, at, size, value, fontSize, bold, TextAlignment::Center, colour));

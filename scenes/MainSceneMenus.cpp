@@ -110,6 +110,8 @@ void MainSceneBuilder::BuildBackground() {
   gui.bottomRowGUIBGBlack = sprites.bottomRowBlack;
   gui.lowRowGUIBGWhite = sprites.lowRowWhite;
   gui.lowRowGUIBGBlack = sprites.lowRowBlack;
+  gui.cardColorDay = Color{1, 1, 1, 1};
+  gui.cardColorNight = Color(platform::Color32{46, 46, 50, 255});  // the bars' night colour
   gui.coverUpWhite = sprites.coverUpWhite;
   gui.coverUpBlack = sprites.coverUpBlack;
   gui.dayModeSprite = sprites.day;

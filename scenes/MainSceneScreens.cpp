@@ -55,7 +55,7 @@ void MainSceneBuilder::BuildSettingsPanel() {
   fader.menuSettingsLowBGImage = p.lowBG;
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "settingsCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
-  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  gui.themeCards.push_back(&AddImage(card, sprites.card, gui.cardColorDay));
   const auto rowTitle = [&](const char* name, float y, const char* text) {
     return &Themed(Label(card, name, kBottomCentre, Vec2{-150, y}, Vec2{560, 80}, text, 46, false,
                          TextAlignment::Left));
@@ -153,7 +153,7 @@ void MainSceneBuilder::BuildInfoPanel() {
   fader.menuInfoLowBGImage = p.lowBG;
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "infoCard", kBottomCentre, Vec2{0, 900}, Vec2{960, 560});
-  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.dialogCard, GameConst::buttonBGDay));
+  gui.themeCards.push_back(&AddImage(card, sprites.dialogCard, gui.cardColorDay));
   gui.text_menu_title_info =
       &Themed(Label(card, "text_menu_title_info", kBottomCentre, Vec2{0, 450}, Vec2{900, 100}, "RESET PROGRESS", 60, true));
   gui.infoMenuContentText = &Themed(
@@ -186,7 +186,7 @@ void MainSceneBuilder::BuildExitPanel() {
   fader.menuExitLowBGImage = p.lowBG;
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "exitCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
-  gui.themeButtonBackgrounds.push_back(&AddImage(card, sprites.card, GameConst::buttonBGDay));
+  gui.themeCards.push_back(&AddImage(card, sprites.card, gui.cardColorDay));
   const auto line = [&](const char* name, float y, const char* text, float size, bool bold,
                         Color colour = Color{1, 1, 1, 1}) {
     return &Themed(Label(card, name, kBottomCentre, Vec2{0, y}, Vec2{900, size * 1.5f}, text, size, bold,

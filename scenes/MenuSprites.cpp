@@ -116,9 +116,9 @@ MenuSprites Make() {
   s.smallButton = RoundRect("smallButton", 260, 110, 55, kWhite);
   s.roundButton = RoundRect("roundButton", 170, 170, 85, kWhite);
   s.levelButton = LevelButton();
-  // A shade darker than the buttons it holds, in both themes (both take the button background colour).
-  s.card = RoundRect("card", 960, 1000, 60, Color32{215, 215, 215, 255});
-  s.dialogCard = RoundRect("dialogCard", 960, 560, 60, Color32{215, 215, 215, 255});
+  // White: the theme colours them like the bars, so the buttons they hold stand out as on the docks.
+  s.card = RoundRect("card", 960, 1000, 60, kWhite);
+  s.dialogCard = RoundRect("dialogCard", 960, 560, 60, kWhite);
   s.bottomRowWhite = Bar("bottomRowWhite", 1080, 260, 70, true, Color32{255, 255, 255, 255});
   s.bottomRowBlack = Bar("bottomRowBlack", 1080, 260, 70, true, Color32{46, 46, 50, 255});
   s.lowRowWhite = Bar("lowRowWhite", 1080, 440, 70, false, Color32{255, 255, 255, 255});

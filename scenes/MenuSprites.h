@@ -13,8 +13,8 @@ struct MenuSprites {
   platform::SpritePtr smallButton;   // 260 x 110, a captioned button inside a card
   platform::SpritePtr roundButton;   // 170 x 170 circle, the icon buttons of the bars
   platform::SpritePtr levelButton;   // 120 x 120 rounded square, scaled to the grid's cells
-  platform::SpritePtr card;          // 960 x 1000 rounded card: the finish, settings and exit bodies
-  platform::SpritePtr dialogCard;    // 960 x 560 rounded card: the reset dialog's body
+  platform::SpritePtr card;          // 960 x 1000 rounded card, white: the finish, settings and exit bodies
+  platform::SpritePtr dialogCard;    // 960 x 560 rounded card, white: the reset dialog's body
   platform::SpritePtr bottomRowWhite, bottomRowBlack;  // 1080 x 260, rounded upper corners (the dock)
   platform::SpritePtr lowRowWhite, lowRowBlack;        // 1080 x 440, rounded lower corners (the top bar)
   platform::SpritePtr deepWhite, deepBlack;            // the screen background
