@@ -14,15 +14,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "menus/MenuServices.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
-namespace {
 
-void Show(platform::GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-
-}  // namespace
+using widget_steps::Show;
 
 void GUIManager::Awake() {
   GameData::Instance().ResetLevelStats();

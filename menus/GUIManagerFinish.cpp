@@ -18,22 +18,16 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/json/JsonNode.h"
 #include "menus/MenuServices.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
-namespace {
 
-void Show(platform::GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-void ShowTextObject(platform::Text* t, bool shown) {
-  if (t != nullptr) t->gameObject().SetActive(shown);
-}
-void SetText(platform::Text* t, const std::string& value) {
-  if (t != nullptr) t->text = value;
-}
-void PlaySound(SoundId id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
+using widget_steps::Show;
+using widget_steps::ShowTextObject;
+using widget_steps::SetText;
+using widget_steps::PlaySound;
+
+namespace {
 
 // A JSON number, or a string that holds exactly one (the level reader reads values as text).
 bool ReadInteger(const platform::JsonNode& node, int& out) {

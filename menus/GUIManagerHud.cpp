@@ -8,15 +8,11 @@
 #include "menus/GUIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
-namespace {
 
-void SetText(platform::Text* t, const std::string& value) {
-  if (t != nullptr) t->text = value;
-}
-
-}  // namespace
+using widget_steps::SetText;
 
 std::string GUIManager::TwoDigits(std::int32_t value) {
   std::string s = std::to_string(value);

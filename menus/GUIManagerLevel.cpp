@@ -13,16 +13,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "menus/MenuServices.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
+
+using widget_steps::Show;
+using widget_steps::PlaySound;
+
 namespace {
 
-void Show(platform::GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-void PlaySound(SoundId id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
 void StopLevel() {
   GlobalState::gameRunning = false;
   GlobalState::gamePaused = false;

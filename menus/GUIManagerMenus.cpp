@@ -15,21 +15,13 @@
 #include "menus/ScreenFader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
-namespace {
 
-void Show(platform::GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-void ShowTextObject(platform::Text* t, bool shown) {
-  if (t != nullptr) t->gameObject().SetActive(shown);
-}
-void PlaySound(SoundId id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
-
-}  // namespace
+using widget_steps::Show;
+using widget_steps::ShowTextObject;
+using widget_steps::PlaySound;
 
 const char* GUIManager::PackNameKey(int difficulty) {
   switch (difficulty) {

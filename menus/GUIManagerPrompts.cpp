@@ -8,15 +8,11 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "menus/MenuServices.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
-namespace {
 
-void PlaySound(SoundId id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
-
-}  // namespace
+using widget_steps::PlaySound;
 
 void GUIManager::ResetHintButtons() {
   if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(false);

@@ -17,13 +17,14 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "menus/MenuServices.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
+
+using widget_steps::PlaySound;
+
 namespace {
 
-void PlaySound(SoundId id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
 void SetSprite(platform::Image* image, const platform::SpritePtr& sprite) {
   if (image != nullptr) image->sprite = sprite;
 }

@@ -13,13 +13,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
+
+using widget_steps::PlaySound;
+
 namespace {
 
-void PlaySound(SoundId id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
-}
 // The dialog's buttons are shown and hidden through the object that holds the icon's button.
 void ShowButtonOf(platform::Image* icon, bool shown) {
   if (icon == nullptr || icon->gameObject().parent() == nullptr) return;

@@ -12,8 +12,12 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "menus/MenuServices.h"
+#include "menus/WidgetSteps.h"
 
 namespace tonepath {
+
+using widget_steps::Show;
+
 namespace {
 
 using platform::Animator;
@@ -36,9 +40,6 @@ void SlideOut(Animator* a, const std::string& trigger = GameConst::triggerSlideO
   ResetTrigger(a, GameConst::triggerSlideIn);
   ResetTrigger(a, GameConst::triggerSlideInPart);
   Fire(a, trigger);
-}
-void Show(GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Vec2 kBottomCentre{0.5f, 0.0f};
-constexpr Vec2 kTopCentre{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kTitleGrey{1, 1, 1, 0.62f};
-
 // Sparkles that turn slowly and pulse, around the finish star.
 std::shared_ptr<const platform::AnimatorController> SparkleController() {
   auto clip = std::make_shared<platform::AnimationClip>();

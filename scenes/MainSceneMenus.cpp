@@ -34,15 +34,6 @@ const platform::FontMaterial MenuFonts::night{"fontColorNightMode", Color{219 / 
 const platform::FontMaterial MenuFonts::recordDay{"fontColorRecordScoreDayMode", Color{0.86f, 0.45f, 0.05f, 1}};
 const platform::FontMaterial MenuFonts::recordNight{"fontColorRecordScoreNightMode", Color{1.0f, 0.76f, 0.25f, 1}};
 
-namespace {
-
-constexpr Vec2 kBottomCentre{0.5f, 0.0f};
-constexpr Vec2 kTopCentre{0.5f, 1.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kTitleGrey{1, 1, 1, 0.62f};  // a caption's colour: the font material, lighter
-
-}  // namespace
-
 // ---- Shared pieces ----
 
 PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, const std::string& buttonsName) {

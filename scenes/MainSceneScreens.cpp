@@ -20,10 +20,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Vec2 kBottomCentre{0.5f, 0.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kTitleGrey{1, 1, 1, 0.62f};
-
 // The overlay is a world-space sprite, which the backends draw below the user interface; this copies its
 // colour onto an image of the topmost canvas each frame, so the fade covers the menus too.
 class FaderOverlayMirror : public platform::Behaviour {

@@ -21,6 +21,13 @@ class Image;
 
 namespace tonepath {
 
+// Anchors: the point of the parent a widget hangs from.
+inline constexpr platform::Vec2 kBottomCentre{0.5f, 0.0f};
+inline constexpr platform::Vec2 kTopCentre{0.5f, 1.0f};
+inline constexpr platform::Vec2 kCentre{0.5f, 0.5f};
+// A caption's colour: the font material, lighter.
+inline constexpr platform::Color kTitleGrey{1, 1, 1, 0.62f};
+
 platform::GameObject& Node(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor,
                            platform::Vec2 centre, platform::Vec2 size);
 platform::GameObject& Fill(platform::GameObject& parent, const std::string& name);
