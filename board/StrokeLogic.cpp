@@ -49,6 +49,8 @@ const std::vector<StrokeEffect>& StrokeLogic::Press(GameData& model, std::option
 
   const int32_t dot = model.DotColorData[Index(cellId)];
   const int32_t pathColour = model.ColorData[Index(cellId)];
+  const int32_t pressed = dot != 0 ? dot : pathColour;
+  pairJustUnlinked = HasColour(model, pressed) && model.linkedVorkets[Index(pressed)] == 1;
   if (dot != 0) {
     if (!HasColour(model, dot)) return effects_;
     effects_.push_back(stroke::ToneStarted{dot, 0});
@@ -129,6 +131,7 @@ void StrokeLogic::ResetData(GameData& model) {
   model.isHolding = false;
   strokeCounted = false;
   pairJustLinked = false;
+  pairJustUnlinked = false;
   txLast = -1;
   tyLast = -1;
   idLast = -1;
@@ -136,7 +139,9 @@ void StrokeLogic::ResetData(GameData& model) {
 
 const std::vector<StrokeEffect>& StrokeLogic::Release(GameData& model) {
   ClearEffects();
-  if ((model.isHolding && strokeCounted) || pairJustLinked) effects_.push_back(stroke::WinCheckDue{});
+  // A press that undid a join changes the progress shown even when the stroke went nowhere.
+  if ((model.isHolding && strokeCounted) || pairJustLinked || pairJustUnlinked)
+    effects_.push_back(stroke::WinCheckDue{});
   ResetData(model);
   effects_.push_back(stroke::TonesQueueReset{});
   return effects_;

@@ -92,6 +92,7 @@ class StrokeLogic {
   int32_t idLast = -1;
   int32_t cellId = 0;
   bool pairJustLinked = false;
+  bool pairJustUnlinked = false;  // the stroke's press took a joined pair apart
   bool strokeCounted = false;
 
  private:

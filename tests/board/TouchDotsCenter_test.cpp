@@ -95,6 +95,20 @@ TEST_F(TouchDotsCenterTest, JoiningEveryPairWinsAndOpensTheFinishScreen) {
   EXPECT_EQ(model().paths[1].size(), 5u);
 }
 
+// Progress is shown by the win check; a press that takes a joined pair apart must refresh it even when
+// the stroke then goes nowhere (in the middle of the path, or on one of its dots).
+TEST_F(TouchDotsCenterTest, APressThatUndoesAJoinShowsTheLowerProgressAtRelease) {
+  for (const std::pair<int, int>& press : {std::pair{2, 0}, std::pair{4, 0}}) {
+    Start(0);
+    hub.progress.clear();
+    StrokeRow(0, 0, 4);
+    Stroke({press});
+    EXPECT_EQ(model().linkedVorkets[1], 0) << press.first;
+    EXPECT_EQ(hub.progress, (std::vector<int32_t>{50, 0})) << press.first;
+    EXPECT_EQ(hub.finishes, 0);
+  }
+}
+
 TEST_F(TouchDotsCenterTest, AStrokeHeldWhenTheLevelIsLeftDoesNotSwallowTheNextLevelsFirstPress) {
   Start(0);
   center->OnMouseDownNew(test::CellCentre(0, 0, 5));
