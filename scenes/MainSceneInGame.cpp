@@ -94,11 +94,11 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
     platform::Text** countField;
   };
   const Star stars[] = {
-      {"text_gui_level_stars3_separer", "text_gui_level_stars3_count", "\u2605\u2605\u2605", 50,
+      {"text_gui_level_stars3_separer", "text_gui_level_stars3_count", "\u2605\u2605\u2605", 20,
        &g.text_gui_level_stars3_separer, &g.text_gui_level_stars3_count},
-      {"text_gui_level_stars2_separer", "text_gui_level_stars2_count", "\u2605\u2605", 225,
+      {"text_gui_level_stars2_separer", "text_gui_level_stars2_count", "\u2605\u2605", 195,
        &g.text_gui_level_stars2_separer, &g.text_gui_level_stars2_count},
-      {"text_gui_level_stars1_separer", "text_gui_level_stars1_count", "\u2605", 370, &g.text_gui_level_stars1_separer,
+      {"text_gui_level_stars1_separer", "text_gui_level_stars1_count", "\u2605", 340, &g.text_gui_level_stars1_separer,
        &g.text_gui_level_stars1_count},
   };
   for (const Star& s : stars) {

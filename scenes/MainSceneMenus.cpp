@@ -297,6 +297,10 @@ void MainSceneBuilder::BuildLevelButtonTemplate() {
   auto& image = AddImage(b, sprites.levelButton, Color{1, 1, 1, 1});
   auto& button = b.AddComponent<platform::Button>();
   button.targetGraphic = &image;
+  GameObject& plate = Fill(b, "Plate");
+  plate.transform().offsetMin = Vec2{7, 7};
+  plate.transform().offsetMax = Vec2{-7, -7};
+  AddImage(plate, sprites.levelButtonPlate, Color{1, 1, 1, 1});
   // Inside the rim; "100" on the small cells of a hundred-level pack is drawn smaller.
   GameObject& number = Fill(b, "Text");
   number.transform().offsetMin = Vec2{5, 0};
@@ -306,7 +310,7 @@ void MainSceneBuilder::BuildLevelButtonTemplate() {
   AddImage(Node(b, "Stripes", Vec2{0.5f, 0.17f}, Vec2{0, 0}, Vec2{58, 11}), sprites.stripeGold, Color{1, 1, 1, 1});
   auto& lock = AddImage(Node(b, "Lock", kCentre, Vec2{0, 0}, Vec2{46, 46}), sprites.lock, Color{1, 1, 1, 1});
   lock.SetEnabled(false);
-  for (const char* child : {"Text", "Dot", "Stripes", "Lock"}) {
+  for (const char* child : {"Plate", "Text", "Dot", "Stripes", "Lock"}) {
     for (platform::Graphic* g : b.FindChild(child)->GetComponents<platform::Graphic>()) g->raycastTarget = false;
   }
   levels.levelButtonTemplate = &b;

@@ -110,12 +110,21 @@ SpritePtr LevelButton() {
   return c.ToSprite("levelButton", kPixelsPerUnit);
 }
 
+// The button's body is drawn at the theme's half-transparent tint, so by day the pale background shows
+// through it; this opaque face keeps the light number on dark in both themes.
+SpritePtr LevelButtonPlate() {
+  SpriteCanvas c(120, 120);
+  c.FillRoundedRect(Rect{0, 0, 120, 120}, 24, Color32{36, 36, 36, 255});
+  return c.ToSprite("levelButtonPlate", kPixelsPerUnit);
+}
+
 MenuSprites Make() {
   MenuSprites s;
   s.wideButton = RoundRect("wideButton", 900, 150, 75, kWhite);
   s.smallButton = RoundRect("smallButton", 260, 110, 55, kWhite);
   s.roundButton = RoundRect("roundButton", 170, 170, 85, kWhite);
   s.levelButton = LevelButton();
+  s.levelButtonPlate = LevelButtonPlate();
   // White: the theme colours them like the bars, so the buttons they hold stand out as on the docks.
   s.card = RoundRect("card", 960, 1000, 60, kWhite);
   s.dialogCard = RoundRect("dialogCard", 960, 560, 60, kWhite);

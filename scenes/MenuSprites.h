@@ -13,6 +13,7 @@ struct MenuSprites {
   platform::SpritePtr smallButton;   // 260 x 110, a captioned button inside a card
   platform::SpritePtr roundButton;   // 170 x 170 circle, the icon buttons of the bars
   platform::SpritePtr levelButton;   // 120 x 120 rounded square, scaled to the grid's cells
+  platform::SpritePtr levelButtonPlate;  // the opaque face inside its rim, under the number
   platform::SpritePtr card;          // 960 x 1000 rounded card, white: the finish, settings and exit bodies
   platform::SpritePtr dialogCard;    // 960 x 560 rounded card, white: the reset dialog's body
   platform::SpritePtr bottomRowWhite, bottomRowBlack;  // 1080 x 260, rounded upper corners (the dock)
