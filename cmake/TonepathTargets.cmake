@@ -50,12 +50,9 @@ function(tonepath_test name)
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main tonepath_warnings)
   target_compile_definitions(${name}_tests PRIVATE
     TONEPATH_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TONEPATH_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  # No EGL for the offscreen driver: tests draw with the software renderer only (its output is the same on
-  # every machine), and the GL driver it would load leaves allocations the leak checker cannot attribute.
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT "SDL_AUDIODRIVER=dummy"
-               ENVIRONMENT "SDL_VIDEO_EGL_DRIVER=none")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # tonepath_bench(NAME SOURCES a_bench.cpp ... DEPS lib ...)

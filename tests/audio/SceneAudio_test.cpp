@@ -1,14 +1,11 @@
 // The game's own scene, not a test rig: the main scene must hold the AudioManager that the board's and
 // the menus' calls reach through Instance(), playing through the shared mixer the sound device feeds.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "audio/AudioManager.h"
 #include "board/StrokePresentation.h"
-#include "core/GlobalState.h"
 #include "core/SaveStore.h"
 #include "menus/GUIManager.h"
 #include "platform/audio/AudioMixer.h"
@@ -18,11 +15,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/TextResources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "tests/support/GameFolders.h"
 
 namespace tonepath {
 namespace {
@@ -30,17 +25,7 @@ namespace {
 // The scene reads the player's store and the shipped texts: both come from folders of the test's own.
 class SceneAudioTest : public ::testing::Test {
  protected:
-  SceneAudioTest()
-      : root_(std::filesystem::path(::testing::TempDir()) /
-              ("tonepath_scene_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    platform::TextResources::SetRoot(std::filesystem::path(TONEPATH_SOURCE_DIR) / "data");
-    platform::DataFolder::SetOverride(root_);
-    platform::PlayerPrefs::ResetShared();
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
+  SceneAudioTest() {
     silent.Install(engine);
     RegisterGameScenes();
     platform::SceneManager::LoadScene(kMainSceneName);
@@ -49,16 +34,9 @@ class SceneAudioTest : public ::testing::Test {
   ~SceneAudioTest() override {
     engine.Shutdown();
     platform::AudioMixer::Shared().StopAll();
-    platform::TextResources::SetRoot({});
-    platform::DataFolder::SetOverride({});
-    platform::PlayerPrefs::ResetShared();
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
 
-  std::filesystem::path root_;
+  test::GameFolders folders_{"scene_audio"};  // first: it outlives the engine
   platform::Engine engine;
   platform::SilentAudioOutput silent{platform::AudioMixer::Shared()};
 };

@@ -5,10 +5,10 @@
 // CellCentre(x, y, n).
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +16,9 @@
 #include "board/BoardViewScene.h"
 #include "board/LinkDot.h"
 #include "core/GameData.h"
-#include "core/GlobalState.h"
-#include "core/SaveStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/TextResources.h"
+#include "tests/support/GameFolders.h"
 
 namespace tonepath::test {
 
@@ -57,19 +53,12 @@ class BoardSceneFixture : public ::testing::Test {
   virtual std::vector<std::string> PackRows() const = 0;
 
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) /
-            ("tonepath_board_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-             std::to_string(::getpid()));
-    std::filesystem::create_directories(root_ / "data" / "levels");
+    const GameFolders& folders = folders_.emplace("board", GameFolders::Texts::own);
+    std::filesystem::create_directories(folders.root() / "data" / "levels");
     {
-      std::ofstream pack(root_ / "data" / "levels" / "0", std::ios::binary);
+      std::ofstream pack(folders.root() / "data" / "levels" / "0", std::ios::binary);
       for (const std::string& row : PackRows()) pack << row << "\n";
     }
-    platform::TextResources::SetRoot(root_ / "data");
-    platform::DataFolder::SetOverride(root_ / "save");
-    platform::PlayerPrefs::ResetShared();
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
     model().isTesting = false;
     model().isHolding = false;  // a stroke left held by an earlier test
     model().difficulty = 0;
@@ -77,15 +66,7 @@ class BoardSceneFixture : public ::testing::Test {
     model().ResetLevelStats();
     view = BuildBoardView(engine.activeScene());
   }
-  void TearDown() override {
-    platform::TextResources::SetRoot({});
-    platform::DataFolder::SetOverride({});
-    platform::PlayerPrefs::ResetShared();
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  void TearDown() override { folders_.reset(); }
 
   // Builds level `row` of the pack as a level start does.
   void Build(int row, bool resetRecorded = true, bool animateDots = true) {
@@ -102,7 +83,7 @@ class BoardSceneFixture : public ::testing::Test {
 
   platform::Engine engine;
   BoardViewObjects view;
-  std::filesystem::path root_;
+  std::optional<GameFolders> folders_;
 };
 
 }  // namespace tonepath::test

@@ -1,9 +1,7 @@
 // The hub's heads-up display writes and the finish screen's check of the next custom level, on a hub
 // whose text fields are plain texts of a test scene.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/SaveStore.h"
@@ -13,9 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/TextResources.h"
+#include "tests/support/GameFolders.h"
 
 namespace tonepath {
 namespace {
@@ -23,13 +19,6 @@ namespace {
 class GUIManagerDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) /
-            ("tonepath_menus_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-             std::to_string(::getpid()));
-    platform::DataFolder::SetOverride(root_);
-    platform::PlayerPrefs::ResetShared();
-    platform::TextResources::SetRoot(std::filesystem::path(TONEPATH_SOURCE_DIR) / "data");
-    SaveStore::ResetForTests();
     ASSERT_TRUE(TextTable::LoadLanguage("English"));
     for (platform::Text** field : {&gui.text_gui_level_time_h_count, &gui.text_gui_level_time_m_count,
                                    &gui.text_gui_level_time_s_count, &gui.text_gui_level_help_count,
@@ -37,22 +26,14 @@ class GUIManagerDisplayTest : public ::testing::Test {
       *field = &engine.activeScene().CreateObject("text").AddComponent<platform::Text>();
     }
   }
-  void TearDown() override {
-    platform::TextResources::SetRoot({});
-    platform::DataFolder::SetOverride({});
-    platform::PlayerPrefs::ResetShared();
-    SaveStore::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
   std::string Clock() const {
     return gui.text_gui_level_time_h_count->text + ":" + gui.text_gui_level_time_m_count->text + ":" +
            gui.text_gui_level_time_s_count->text;
   }
 
+  test::GameFolders folders_{"menus"};  // first: it outlives the engine
   platform::Engine engine;
   GUIManager gui;
-  std::filesystem::path root_;
 };
 
 TEST_F(GUIManagerDisplayTest, ClockShowsTwoDigitsAndWritesHoursOnlyWhenItMust) {

@@ -6,18 +6,15 @@
 // second.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/TouchDots.h"
 #include "core/GameData.h"
-#include "core/GlobalState.h"
-#include "core/SaveStore.h"
 #include "input/InputsManager.h"
 #include "menus/GUIManager.h"
 #include "menus/ScreenFader.h"
@@ -33,29 +30,18 @@
 #include "platform/input/InputFrameService.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/SdlInputDevices.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/TextResources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "tests/support/GameFolders.h"
 
 namespace tonepath::test {
 
 class MainRoadFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(::testing::TempDir()) /
-            ("tonepath_road_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    platform::TextResources::SetRoot(std::filesystem::path(TONEPATH_SOURCE_DIR) / "data");
-    platform::DataFolder::SetOverride(root_);
-    platform::PlayerPrefs::ResetShared();
+    folders_.emplace("road");
     platform::InputSystem::Reset();
     platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
     GameData::Instance() = GameData();
     BeforeLoad();
     platform::InputFrameService::Attach(engine);
@@ -66,14 +52,8 @@ class MainRoadFixture : public ::testing::Test {
   }
   void TearDown() override {
     devices.reset();
-    platform::TextResources::SetRoot({});
-    platform::DataFolder::SetOverride({});
-    platform::PlayerPrefs::ResetShared();
     platform::InputSystem::Reset();
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    folders_.reset();
   }
   // Runs before the scene is first loaded (screenshots install the glyph renderer there).
   virtual void BeforeLoad() {}
@@ -204,7 +184,7 @@ class MainRoadFixture : public ::testing::Test {
   GUIManager* gui = nullptr;
   ScreenFader* fader = nullptr;
   InputsManager* inputs = nullptr;
-  std::filesystem::path root_;
+  std::optional<GameFolders> folders_;
 
  private:
   std::pair<int, int> lastMouse_{0, 0};

@@ -3,55 +3,31 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <array>
-#include <filesystem>
 #include <cstring>
 #include <string>
 
-#include "core/GlobalState.h"
-#include "core/SaveStore.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlUiDrawing.h"
-#include "platform/store/DataFolder.h"
-#include "platform/store/PlayerPrefs.h"
-#include "platform/store/TextResources.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "tests/support/GameFolders.h"
 
 namespace tonepath {
 namespace {
 
 class WindowDrawingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) / ("tonepath_window_" + std::to_string(::getpid()));
-    platform::DataFolder::SetOverride(folder_);
-    platform::PlayerPrefs::ResetShared();
-    platform::TextResources::SetRoot(std::filesystem::path(TONEPATH_SOURCE_DIR) / "data");
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
-  }
-  void TearDown() override {
-    platform::TextResources::SetRoot({});
-    platform::DataFolder::SetOverride({});
-    platform::PlayerPrefs::ResetShared();
-    SaveStore::ResetForTests();
-    GlobalState::ResetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  std::filesystem::path folder_;
+  test::GameFolders folders_{"window"};
 };
 
 TEST_F(WindowDrawingTest, MenusFillTheLetterboxedGameAreaAndNothingElse) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_setenv("SDL_VIDEO_EGL_DRIVER", "none", 0);  // the software renderer needs none; the system's leaks
   platform::Engine engine;
   platform::SdlUiDrawing::InstallGlyphs();
   RegisterGameScenes();
