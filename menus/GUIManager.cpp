@@ -19,6 +19,7 @@
 namespace tonepath {
 
 using widget_steps::Show;
+using widget_steps::SetText;
 
 void GUIManager::Awake() {
   GameData::Instance().ResetLevelStats();
@@ -31,7 +32,7 @@ void GUIManager::Awake() {
   Show(inGameTopHUD, false);
   Show(exitHeaderTopHUD, false);
   Show(loadingPanel, false);
-  if (creditsVersionNumberText != nullptr) creditsVersionNumberText->text = platform::Application::version();
+  SetText(creditsVersionNumberText, platform::Application::version());
   LoadAll();
   GlobalState::menuState = MenuState::loading;
   GlobalState::editorRequested = false;

@@ -19,6 +19,7 @@ namespace tonepath {
 
 using widget_steps::Show;
 using widget_steps::PlaySound;
+using widget_steps::SetText;
 
 namespace {
 
@@ -108,9 +109,9 @@ void GUIManager::PrepareLevel(bool isStart, bool isRestart, bool isNext) {
   data.ResetLevelStats();
   LinkDot* board = levelsMenuManager != nullptr ? levelsMenuManager->linkDot : nullptr;
   if (board != nullptr) board->ClearData();
-  if (text_gui_help_used_count != nullptr) text_gui_help_used_count->text = std::string("0");
+  SetText(text_gui_help_used_count, "0");
   InsertLevelProgressCompleteCount(0);
-  if (text_gui_level_tries_count != nullptr) text_gui_level_tries_count->text = std::string("0");
+  SetText(text_gui_level_tries_count, "0");
   InsertLevelHelpUsedCount(0);
   UpdateGameTimer(0, 0, 0);
   RefreshTitleColors();
@@ -125,8 +126,8 @@ void GUIManager::PrepareLevel(bool isStart, bool isRestart, bool isNext) {
   if (board != nullptr) board->Init(true, true);
   ComputeStarThresholds();
   InsertStars1Count(oneStarTries);
-  if (text_gui_level_stars2_count != nullptr) text_gui_level_stars2_count->text = std::to_string(twoStarTries);
-  if (text_gui_level_stars3_count != nullptr) text_gui_level_stars3_count->text = std::to_string(threeStarTries);
+  SetText(text_gui_level_stars2_count, std::to_string(twoStarTries));
+  SetText(text_gui_level_stars3_count, std::to_string(threeStarTries));
   GlobalState::levelsSinceLastAd += 1;
   if (AnalyticsService* analytics = AnalyticsService::Instance()) analytics->ReportSinglePlayerLevelStartEvent();
   if (adMobManager != nullptr && !adMobManager->InterstitialAdIsReadyToView() &&

@@ -22,6 +22,7 @@ namespace tonepath {
 using widget_steps::Show;
 using widget_steps::ShowTextObject;
 using widget_steps::PlaySound;
+using widget_steps::SetText;
 
 const char* GUIManager::PackNameKey(int difficulty) {
   switch (difficulty) {
@@ -99,7 +100,7 @@ void GUIManager::DifficultyMenuPrepare() {
     for (size_t i = 0; i < pack.stars.size(); ++i) {
       if (pack.stars[i] >= 1 && static_cast<int>(i) < total) ++solved;
     }
-    if (pack.status != nullptr) pack.status->text = std::to_string(solved) + "/" + std::to_string(total);
+    SetText(pack.status, std::to_string(solved) + "/" + std::to_string(total));
   }
 }
 

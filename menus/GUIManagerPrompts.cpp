@@ -13,9 +13,11 @@
 namespace tonepath {
 
 using widget_steps::PlaySound;
+using widget_steps::SetText;
+using widget_steps::Show;
 
 void GUIManager::ResetHintButtons() {
-  if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(false);
+  Show(inGameHintCrossImageGO, false);
   if (inGameHintButton != nullptr) inGameHintButton->interactable = true;
   if (inGameHintConfirmButton != nullptr) inGameHintConfirmButton->interactable = false;
 }
@@ -50,7 +52,7 @@ void GUIManager::WatchAdButtonPrepare() {
       inGameHintConfirmButton->interactable = false;
       inGameHintConfirmButton->gameObject().SetActive(false);
     }
-    if (text_gui_ingame_watch_ad != nullptr) text_gui_ingame_watch_ad->text = loadingAdText;
+    SetText(text_gui_ingame_watch_ad, loadingAdText);
     adMobManager->RequestAndLoadRewardedAd();
     GlobalState::rewardedRequestAllowed = false;
     GlobalState::rewardEarned = false;
@@ -64,7 +66,7 @@ void GUIManager::RewardedAdLoaded() {
     inGameHintConfirmButton->interactable = true;
     inGameHintConfirmButton->gameObject().SetActive(true);
   }
-  if (text_gui_ingame_watch_ad != nullptr) text_gui_ingame_watch_ad->text = watchAdText;
+  SetText(text_gui_ingame_watch_ad, watchAdText);
 }
 
 namespace {
@@ -73,7 +75,7 @@ void RefuseAdvert(platform::Button* confirm, platform::Text* status, const std::
     confirm->interactable = false;
     confirm->gameObject().SetActive(false);
   }
-  if (status != nullptr) status->text = message;
+  SetText(status, message);
 }
 }  // namespace
 
@@ -87,7 +89,7 @@ void GUIManager::RewardedAdFailedToShow() {
 
 void GUIManager::RewardedAdClosed() {
   if (GlobalState::rewardEarned) {
-    if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(true);
+    Show(inGameHintCrossImageGO, true);
     if (inGameHintButton != nullptr) inGameHintButton->interactable = false;
     return;
   }
@@ -98,7 +100,7 @@ void GUIManager::RewardedAdRewarded() {
   if (GlobalState::menuState != MenuState::inGameMenu) return;
   if (useHelp != nullptr) useHelp->UseHelpNow();
   ResetBottomMenu();
-  if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(true);
+  Show(inGameHintCrossImageGO, true);
   if (inGameHintButton != nullptr) inGameHintButton->interactable = false;
   PlaySound(SoundId::inGameUsedHelp);
 }
@@ -120,7 +122,7 @@ void GUIManager::UseHintOrShowAd(bool keepHintButton) {
   }
   if (useHelp != nullptr) useHelp->UseHelpNow();
   if (!keepHintButton) {
-    if (inGameHintCrossImageGO != nullptr) inGameHintCrossImageGO->SetActive(true);
+    Show(inGameHintCrossImageGO, true);
     if (inGameHintButton != nullptr) inGameHintButton->interactable = false;
   }
   PlaySound(SoundId::inGameUsedHelp);

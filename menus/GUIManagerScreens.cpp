@@ -22,6 +22,7 @@
 namespace tonepath {
 
 using widget_steps::PlaySound;
+using widget_steps::SetText;
 
 namespace {
 
@@ -34,7 +35,7 @@ void SetSprite(platform::Image* image, const platform::SpritePtr& sprite) {
 void GUIManager::InitSoundSettings() {
   if (AudioManager* audio = AudioManager::Instance()) audio->InitSoundVolume(SaveStore::soundVolume);
   soundVolumeLevel = static_cast<std::int32_t>(std::ceil(SaveStore::soundVolume * 100.0f));
-  if (optionsSoundVolumeText != nullptr) optionsSoundVolumeText->text = std::to_string(soundVolumeLevel);
+  SetText(optionsSoundVolumeText, std::to_string(soundVolumeLevel));
   SetSprite(optionsSimpleSoundsButtonImage,
             SaveStore::simpleSounds ? audioSimpleSoundsOnSprite : audioSimpleSoundsOffSprite);
   UpdateSoundButtons();

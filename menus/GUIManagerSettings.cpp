@@ -18,6 +18,8 @@
 namespace tonepath {
 
 using widget_steps::PlaySound;
+using widget_steps::SetText;
+using widget_steps::Show;
 
 namespace {
 
@@ -38,14 +40,14 @@ void GUIManager::ShowSettingsMenu() {
     case MenuState::difficultyMenu:
       settingsFromDifficulty = true;
       settingsFromMainMenu = false;
-      if (optionsHomeButtonGO != nullptr) optionsHomeButtonGO->SetActive(true);
-      if (optionsLevelsButtonGO != nullptr) optionsLevelsButtonGO->SetActive(false);
+      Show(optionsHomeButtonGO, true);
+      Show(optionsLevelsButtonGO, false);
       break;
     case MenuState::levelsMenu:
       settingsFromDifficulty = false;
       settingsFromMainMenu = false;
-      if (optionsHomeButtonGO != nullptr) optionsHomeButtonGO->SetActive(false);
-      if (optionsLevelsButtonGO != nullptr) optionsLevelsButtonGO->SetActive(true);
+      Show(optionsHomeButtonGO, false);
+      Show(optionsLevelsButtonGO, true);
       break;
     case MenuState::mainMenu:
       settingsFromDifficulty = false;
@@ -104,7 +106,7 @@ void GUIManager::ApplySoundVolumeLevel(std::int32_t level) {
   SaveStore::soundVolume = std::clamp(static_cast<float>(level) / 100.0f, 0.0f, 1.0f);
   if (AudioManager* audio = AudioManager::Instance()) audio->ChangeSoundVolume(SaveStore::soundVolume, true);
   soundVolumeLevel = level;
-  if (optionsSoundVolumeText != nullptr) optionsSoundVolumeText->text = std::to_string(level);
+  SetText(optionsSoundVolumeText, std::to_string(level));
 }
 
 void GUIManager::SettingsSimpleSoundsButton() {
@@ -131,7 +133,7 @@ void GUIManager::SwitchToFullscreenButton() { platform::Application::fullScreen 
 
 void GUIManager::ShowInfoMenu() {
   PlaySound(SoundId::UIClick);
-  if (infoMenuContentText != nullptr) infoMenuContentText->text = resetConfirmText;
+  SetText(infoMenuContentText, resetConfirmText);
   ShowButtonOf(infoConfirmButtonImage, true);
   ShowButtonOf(infoCancelButtonImage, true);
   ShowButtonOf(infoOptionsButtonImage, false);
@@ -154,7 +156,7 @@ void GUIManager::ResetAllLevels() {
     if (auto* hints = SaveStore::LevelUsedHelp(pack)) std::fill(hints->begin(), hints->end(), false);
   }
   if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
-  if (infoMenuContentText != nullptr) infoMenuContentText->text = resetSuccessText;
+  SetText(infoMenuContentText, resetSuccessText);
   ShowButtonOf(infoConfirmButtonImage, false);
   ShowButtonOf(infoCancelButtonImage, false);
   ShowButtonOf(infoOptionsButtonImage, true);
