@@ -32,6 +32,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       line.dataDir = args[++i];
+    } else if (arg == "--scene") {
+      if (!hasValue || args[i + 1].empty()) {
+        line.error = "--scene needs a scene name";
+        break;
+      }
+      line.scene = args[++i];
     } else {
       line.error = "unknown argument \"" + arg + "\"";
     }
@@ -41,10 +47,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR]\n"
+  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--scene NAME]\n"
          "  --headless      run with no window and no sound device\n"
          "  --frames N      quit in order after N frames\n"
-         "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n";
+         "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n"
+         "  --scene NAME    start in the scene NAME: MainScene (the default) or LevelEditor\n";
 }
 
 }  // namespace tonepath

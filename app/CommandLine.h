@@ -1,5 +1,5 @@
 #pragma once
-// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--help]`.
+// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--scene NAME] [--help]`.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +14,8 @@ struct CommandLine {
   // Frames to run before quitting; none means until the window closes. Headless runs need it.
   std::optional<std::int64_t> frames;
   std::string dataDir;
+  // The scene to start in; empty for the main scene. Whether such a scene exists is the caller's check.
+  std::string scene;
   // Set when the arguments cannot be used; the message says why.
   std::string error;
 

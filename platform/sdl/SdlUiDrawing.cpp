@@ -306,9 +306,24 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
       float x = dst.x + (dst.w - w) * 0.5f;
       if (text->alignment == TextAlignment::Left) x = dst.x;
       if (text->alignment == TextAlignment::Right) x = dst.x + dst.w - w;
-      const SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
       SDL_SetTextureColorMod(cached->texture.get(), ToByte(c.r), ToByte(c.g), ToByte(c.b));
       SDL_SetTextureAlphaMod(cached->texture.get(), ToByte(c.a));
+      if (text->clipToRect && (h > dst.h || w > dst.w)) {
+        const float shownW = std::min(w, dst.w);
+        float shownH = std::min(h, dst.h);
+        // A wrapped block is cut between two lines, never through one.
+        if (TTF_Font* font = d.Font(text->bold, size); font != nullptr && text->wrap && h > dst.h) {
+          const auto line = static_cast<float>(std::max(1, TTF_FontLineSkip(font)));
+          shownH = std::max(line, std::floor(dst.h / line) * line);
+        }
+        if (w > dst.w) x = dst.x;
+        const SDL_Rect src{0, 0, static_cast<int>(shownW), static_cast<int>(shownH)};
+        const SDL_FRect part{std::round(x), std::round(h > dst.h ? dst.y : dst.y + (dst.h - h) * 0.5f),
+                             static_cast<float>(src.w), static_cast<float>(src.h)};
+        SDL_RenderCopyF(d.renderer, cached->texture.get(), &src, &part);
+        continue;
+      }
+      const SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
       SDL_RenderCopyF(d.renderer, cached->texture.get(), nullptr, &at);
     }
   }
