@@ -14,6 +14,11 @@
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuSprites.h"
 
+namespace platform {
+class GameObject;
+class Scene;
+}  // namespace platform
+
 namespace tonepath {
 
 inline constexpr float kEditorJsonRowHeight = 140;

@@ -20,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
 #include "scenes/GameScenes.h"
