@@ -56,9 +56,9 @@ void MenuCard::EnableCard() { card_steps::ShowWrap(wrapCard, true); }
 void MenuCard::DisableCard() { card_steps::ShowWrap(wrapCard, false); }
 
 bool MenuCard::OnAnimationEvent(const std::string& name) {
-  if (name == "FinishedTurnInsideAnim") {
+  if (name == kTurnedInsideEvent) {
     FinishedTurnInsideAnim();
-  } else if (name == "FinishedTurnBacksideAnim") {
+  } else if (name == kTurnedBacksideEvent) {
     FinishedTurnBacksideAnim();
   } else {
     return false;

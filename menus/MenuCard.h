@@ -24,6 +24,10 @@ class GUIManager;
 
 class MenuCard : public platform::Behaviour, public platform::AnimationEventReceiver {
  public:
+  // The events at the ends of the turn clips.
+  static constexpr const char* kTurnedInsideEvent = "FinishedTurnInsideAnim";
+  static constexpr const char* kTurnedBacksideEvent = "FinishedTurnBacksideAnim";
+
   GUIManager* guiManager = nullptr;
   platform::SpriteRenderer* frontSideRenderer = nullptr;
   platform::SpriteRenderer* backSideRenderer = nullptr;

@@ -213,7 +213,7 @@ CardParts BuildCard(GameObject& parent, const std::string& name,
 
 std::shared_ptr<const AnimatorController> MenuCardController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
-    auto c = TurningStates("FinishedTurnInsideAnim", "FinishedTurnBacksideAnim");
+    auto c = TurningStates(MenuCard::kTurnedInsideEvent, MenuCard::kTurnedBacksideEvent);
     c->bools.push_back({GameConst::triggerOpen, false});
     c->transitions.push_back(When("Backside", "TurnCardInside", AnimatorCondition::Kind::boolTrue, GameConst::triggerOpen));
     c->transitions.push_back(When("Inside", "TurnCardBackside", AnimatorCondition::Kind::boolFalse, GameConst::triggerOpen));

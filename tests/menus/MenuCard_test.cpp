@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/GameConst.h"
@@ -90,23 +91,23 @@ TEST_F(MenuCardTest, EachTurnAsksForTheFaceNotYetShownAsTheEndOfTurnEventsTellIt
 
 TEST_F(MenuCardTest, PicturesGoToTheirFaceAtTheCardScaleWithTheAskedMirroring) {
   struct Case {
-    void (MenuCard::*insert)(platform::SpritePtr, bool);
-    SpriteRenderer* MenuCard::*renderer;
-    platform::Transform* MenuCard::*place;
+    bool inside;
     bool flipX;
   };
-  const Case cases[] = {{&MenuCard::InsertInsideSprite, &MenuCard::insideRenderer, &MenuCard::insideTransform, true},
-                        {&MenuCard::InsertInsideSprite, &MenuCard::insideRenderer, &MenuCard::insideTransform, false},
-                        {&MenuCard::InsertOutsideSprite, &MenuCard::outsideRenderer, &MenuCard::outsideTransform, true},
-                        {&MenuCard::InsertOutsideSprite, &MenuCard::outsideRenderer, &MenuCard::outsideTransform, false}};
-  for (const Case& c : cases) {
-    (card->*c.place)->localScale = platform::Vec3::one();
+  for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::string(c.inside ? "inside" : "outside") + (c.flipX ? ", mirrored" : ""));
+    platform::Transform& place = *(c.inside ? card->insideTransform : card->outsideTransform);
+    const SpriteRenderer& renderer = *(c.inside ? card->insideRenderer : card->outsideRenderer);
+    place.localScale = platform::Vec3::one();
     const platform::SpritePtr picture = Picture("picture");
-    (card->*c.insert)(picture, c.flipX);
-    SCOPED_TRACE(c.flipX);
-    EXPECT_EQ((card->*c.renderer)->sprite, picture);
-    EXPECT_EQ((card->*c.renderer)->flipX, c.flipX);
-    EXPECT_EQ((card->*c.place)->localScale, GameConst::cardScale);
+    if (c.inside) {
+      card->InsertInsideSprite(picture, c.flipX);
+    } else {
+      card->InsertOutsideSprite(picture, c.flipX);
+    }
+    EXPECT_EQ(renderer.sprite, picture);
+    EXPECT_EQ(renderer.flipX, c.flipX);
+    EXPECT_EQ(place.localScale, GameConst::cardScale);
   }
   EXPECT_EQ(card->GetSpriteName(), card->insideRenderer->sprite) << "the inside picture names the card";
 }

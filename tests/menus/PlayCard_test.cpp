@@ -88,20 +88,23 @@ TEST_F(PlayCardTest, AnswersItsNumberOnlyWhileActivated) {
 TEST_F(PlayCardTest, TurnCardFiresTheTriggerOfTheLastTurnAgain) {
   struct Step {
     const char* what;
-    void (PlayCard::*act)();
+    std::function<void(PlayCard&)> act;
     const char* fired;
     bool inside;
   };
-  const Step steps[] = {
-      {"a new card turns to its back", &PlayCard::TurnCard, "TurnBackside", false},
-      {"turn inside", &PlayCard::TurnCardInside, "TurnInside", true},
-      {"turn: inside again", &PlayCard::TurnCard, "TurnInside", true},
-      {"turn: inside once more", &PlayCard::TurnCard, "TurnInside", true},
-      {"turn to the back", &PlayCard::TurnCardBackside, "TurnBackside", false},
-      {"turn: the back again", &PlayCard::TurnCard, "TurnBackside", false},
+  const auto turn = [](PlayCard& c) { c.TurnCard(); };
+  const auto inside = [](PlayCard& c) { c.TurnCardInside(); };
+  const auto backside = [](PlayCard& c) { c.TurnCardBackside(); };
+  const std::vector<Step> steps = {
+      {"a new card turns to its back", turn, "TurnBackside", false},
+      {"turn inside", inside, "TurnInside", true},
+      {"turn: inside again", turn, "TurnInside", true},
+      {"turn: inside once more", turn, "TurnInside", true},
+      {"turn to the back", backside, "TurnBackside", false},
+      {"turn: the back again", turn, "TurnBackside", false},
   };
   for (const Step& step : steps) {
-    (card->*step.act)();
+    step.act(*card);
     EXPECT_EQ(Fired(), step.fired) << step.what;
     EXPECT_EQ(card->turnedInside, step.inside) << step.what;
   }
@@ -138,21 +141,20 @@ TEST_F(PlayCardTest, ThePictureMirrorsTheFrontBackgroundOneToTwoToOne) {
 }
 
 TEST_F(PlayCardTest, APreviewStartsAtARandomPointOfItsFirstSixth) {
-  struct Case {
-    void (PlayCard::*preview)();
-    const char* state;
-  };
-  const Case cases[] = {{&PlayCard::TurnCardInsidePreview, PlayCard::kInsidePreviewState},
-                        {&PlayCard::TurnCardBacksidePreview, PlayCard::kBacksidePreviewState}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.state);
+  for (const bool inside : {true, false}) {
+    const char* state = inside ? PlayCard::kInsidePreviewState : PlayCard::kBacksidePreviewState;
+    SCOPED_TRACE(state);
     float lowest = 1.0f, highest = 0.0f;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
       platform::Random::InitState(seed);
       const float expected = platform::Random::Range(0.0f, PlayCard::kPreviewStartSpread);
       platform::Random::InitState(seed);
-      (card->*c.preview)();
-      ASSERT_EQ(animator->currentStateName(), c.state);
+      if (inside) {
+        card->TurnCardInsidePreview();
+      } else {
+        card->TurnCardBacksidePreview();
+      }
+      ASSERT_EQ(animator->currentStateName(), state);
       ASSERT_FLOAT_EQ(animator->normalizedTime(), expected) << "seed " << seed;
       lowest = std::min(lowest, expected);
       highest = std::max(highest, expected);

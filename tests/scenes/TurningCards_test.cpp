@@ -146,13 +146,8 @@ TEST_F(TurningCardsTest, APlayCardTakesATriggerForItsFaceAndKeepsOneForTheOtherT
 }
 
 TEST_F(TurningCardsTest, PreviewsLoopATurnAndBackFromSeededStartsSoARowDoesNotTurnInStep) {
-  struct Case {
-    void (PlayCard::*preview)();
-    bool startsInside;
-  };
-  const Case cases[] = {{&PlayCard::TurnCardInsidePreview, true}, {&PlayCard::TurnCardBacksidePreview, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.startsInside ? "inside preview" : "backside preview");
+  for (const bool startsInside : {true, false}) {
+    SCOPED_TRACE(startsInside ? "inside preview" : "backside preview");
     std::vector<PlayCard*> cards;
     std::vector<float> starts;
     for (std::uint32_t seed : {11u, 12u, 13u}) {
@@ -160,7 +155,11 @@ TEST_F(TurningCardsTest, PreviewsLoopATurnAndBackFromSeededStartsSoARowDoesNotTu
       platform::Random::InitState(seed);
       starts.push_back(platform::Random::Range(0.0f, PlayCard::kPreviewStartSpread));
       platform::Random::InitState(seed);
-      (card.*c.preview)();
+      if (startsInside) {
+        card.TurnCardInsidePreview();
+      } else {
+        card.TurnCardBacksidePreview();
+      }
       cards.push_back(&card);
     }
     // Frame by frame over one loop: when each card's first turn shows its other face.
@@ -170,7 +169,7 @@ TEST_F(TurningCardsTest, PreviewsLoopATurnAndBackFromSeededStartsSoARowDoesNotTu
       Step(kFrame);
       for (std::size_t i = 0; i < cards.size(); ++i) {
         const Look look = LookOf(cards[i]->gameObject());
-        const bool otherFace = c.startsInside ? look.back : look.front;
+        const bool otherFace = startsInside ? look.back : look.front;
         if (otherFace && swappedAt[i] < 0) swappedAt[i] = t;
       }
     }
@@ -180,7 +179,7 @@ TEST_F(TurningCardsTest, PreviewsLoopATurnAndBackFromSeededStartsSoARowDoesNotTu
       const float expected = kCardPreviewHoldSeconds + kCardTurnSeconds / 2 - starts[i] * kCardPreviewSeconds;
       EXPECT_NEAR(swappedAt[i], expected, 2 * kFrame) << "card " << i;
       const Look look = LookOf(cards[i]->gameObject());
-      EXPECT_EQ(look.front, c.startsInside) << "a loop later, card " << i << " shows its first face again";
+      EXPECT_EQ(look.front, startsInside) << "a loop later, card " << i << " shows its first face again";
     }
     EXPECT_GT(std::fabs(swappedAt[0] - swappedAt[1]) + std::fabs(swappedAt[1] - swappedAt[2]), 0.1f);
 
