@@ -43,7 +43,7 @@ for cmakelists in */CMakeLists.txt */*/CMakeLists.txt; do
       esac
     done
   done < <(cmake_calls "$cmakelists")
-  [ -n "${targets_in[$folder]:-}" ] && folders+=("$folder")
+  if [ -n "${targets_in[$folder]:-}" ]; then folders+=("$folder"); fi
 done
 
 # Every target a target links, directly or through others.
@@ -54,7 +54,7 @@ closure() {
     target=${queue[0]}
     queue=("${queue[@]:1}")
     for dep in ${deps_of[$target]:-}; do
-      [ -n "${seen[$dep]:-}" ] && continue
+      if [ -n "${seen[$dep]:-}" ]; then continue; fi
       seen[$dep]=1
       queue+=("$dep")
     done
@@ -67,7 +67,7 @@ set_owner() {
   local candidate
   owner=""
   for candidate in "${folders[@]}"; do
-    case $1 in "$candidate"/*) [ ${#candidate} -gt ${#owner} ] && owner=$candidate ;; esac
+    if [[ $1 == "$candidate"/* && ${#candidate} -gt ${#owner} ]]; then owner=$candidate; fi
   done
 }
 
@@ -101,7 +101,7 @@ for folder in "${folders[@]}"; do
     for dep in ${deps_of[$target]:-}; do links_directly[$dep]=1; done
   done
   for dep in $(closure ${targets_in[$folder]}); do
-    [ -n "${folder_of[$dep]:-}" ] && may_include[${folder_of[$dep]}]=1
+    if [ -n "${folder_of[$dep]:-}" ]; then may_include[${folder_of[$dep]}]=1; fi
   done
   for dep in "${!links_directly[@]}"; do
     if [[ $folder == platform/* && -n "${folder_of[$dep]:-}" && ${folder_of[$dep]} != platform/* ]]; then
@@ -113,7 +113,7 @@ for folder in "${folders[@]}"; do
   sources=()
   while IFS= read -r file; do
     set_owner "$file"
-    [ "$owner" = "$folder" ] && sources+=("$file")
+    if [ "$owner" = "$folder" ]; then sources+=("$file"); fi
   done < <(find "$folder" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.in' \) | sort)
   files=$((files + ${#sources[@]}))
   [ ${#sources[@]} -gt 0 ] || continue
