@@ -33,33 +33,40 @@ void ShowButtonOf(platform::Image* icon, bool shown) {
 
 void GUIManager::ShowSettingsMenu() {
   PlaySound(SoundId::UIClick);
-  soundVolumeOnEntry = SaveStore::soundVolume;
-  simpleSoundsOnEntry = SaveStore::simpleSounds;
-  levelGridBGOnEntry = SaveStore::levelGridBG;
   switch (GlobalState::menuState) {
     case MenuState::difficultyMenu:
+      TakeSettingsEntryValues();
       settingsFromDifficulty = true;
       settingsFromMainMenu = false;
-      Show(optionsHomeButtonGO, true);
-      Show(optionsLevelsButtonGO, false);
       break;
     case MenuState::levelsMenu:
+      TakeSettingsEntryValues();
       settingsFromDifficulty = false;
       settingsFromMainMenu = false;
-      Show(optionsHomeButtonGO, false);
-      Show(optionsLevelsButtonGO, true);
       break;
     case MenuState::mainMenu:
+      TakeSettingsEntryValues();
       settingsFromDifficulty = false;
       settingsFromMainMenu = true;
       break;
     case MenuState::infoMenu:
+      // Back from the reset dialog the visit goes on: a change made before the dialog still counts.
       if (AudioManager* audio = AudioManager::Instance()) audio->ResumeMusic();
       break;
     default:
       break;
   }
+  // The levels icon only where the return goes to the levels menu; the home icon otherwise.
+  const bool toLevels = !settingsFromDifficulty && !settingsFromMainMenu;
+  Show(optionsHomeButtonGO, !toLevels);
+  Show(optionsLevelsButtonGO, toLevels);
   if (screenFader != nullptr) screenFader->MainMenuSettingsMenuClicked();
+}
+
+void GUIManager::TakeSettingsEntryValues() {
+  soundVolumeOnEntry = SaveStore::soundVolume;
+  simpleSoundsOnEntry = SaveStore::simpleSounds;
+  levelGridBGOnEntry = SaveStore::levelGridBG;
 }
 
 void GUIManager::BackFromSettingsMenu(bool /*playSound*/) {
@@ -155,7 +162,9 @@ void GUIManager::ResetAllLevels() {
     }
     if (auto* hints = SaveStore::LevelUsedHelp(pack)) std::fill(hints->begin(), hints->end(), false);
   }
+  // Flushed at once: a reset the player confirmed must not come undone when the game is killed.
   if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
+  SaveStore::FlushSaves();
   SetText(infoMenuContentText, resetSuccessText);
   ShowButtonOf(infoConfirmButtonImage, false);
   ShowButtonOf(infoCancelButtonImage, false);
