@@ -441,7 +441,6 @@ class GUIManager : public platform::Behaviour,
   void InitSoundSettings();
   void InitFieldBGButton();
   void ApplySoundVolumeLevel(std::int32_t level);
-  void TakeSettingsEntryValues();
   void ApplyDayNightTheme(bool dayMode, bool withSound);
 };
 

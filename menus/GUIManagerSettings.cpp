@@ -33,40 +33,22 @@ void ShowButtonOf(platform::Image* icon, bool shown) {
 
 void GUIManager::ShowSettingsMenu() {
   PlaySound(SoundId::UIClick);
-  switch (GlobalState::menuState) {
-    case MenuState::difficultyMenu:
-      TakeSettingsEntryValues();
-      settingsFromDifficulty = true;
-      settingsFromMainMenu = false;
-      break;
-    case MenuState::levelsMenu:
-      TakeSettingsEntryValues();
-      settingsFromDifficulty = false;
-      settingsFromMainMenu = false;
-      break;
-    case MenuState::mainMenu:
-      TakeSettingsEntryValues();
-      settingsFromDifficulty = false;
-      settingsFromMainMenu = true;
-      break;
-    case MenuState::infoMenu:
-      // Back from the reset dialog the visit goes on: a change made before the dialog still counts.
-      if (AudioManager* audio = AudioManager::Instance()) audio->ResumeMusic();
-      break;
-    default:
-      break;
+  const MenuState from = GlobalState::menuState;
+  if (from == MenuState::mainMenu || from == MenuState::difficultyMenu || from == MenuState::levelsMenu) {
+    soundVolumeOnEntry = SaveStore::soundVolume;
+    simpleSoundsOnEntry = SaveStore::simpleSounds;
+    levelGridBGOnEntry = SaveStore::levelGridBG;
+    settingsFromDifficulty = from == MenuState::difficultyMenu;
+    settingsFromMainMenu = from == MenuState::mainMenu;
+  } else if (from == MenuState::infoMenu) {
+    // Back from the reset dialog the visit goes on: a change made before the dialog still counts.
+    if (AudioManager* audio = AudioManager::Instance()) audio->ResumeMusic();
   }
   // The levels icon only where the return goes to the levels menu; the home icon otherwise.
   const bool toLevels = !settingsFromDifficulty && !settingsFromMainMenu;
   Show(optionsHomeButtonGO, !toLevels);
   Show(optionsLevelsButtonGO, toLevels);
   if (screenFader != nullptr) screenFader->MainMenuSettingsMenuClicked();
-}
-
-void GUIManager::TakeSettingsEntryValues() {
-  soundVolumeOnEntry = SaveStore::soundVolume;
-  simpleSoundsOnEntry = SaveStore::simpleSounds;
-  levelGridBGOnEntry = SaveStore::levelGridBG;
 }
 
 void GUIManager::BackFromSettingsMenu(bool /*playSound*/) {
