@@ -106,7 +106,7 @@ TEST_F(ScreenshotsTest, LastLevelOfAPack) {
   ThemeShot("finish-screen-last-level-day");
 }
 
-class EditorScreenshotsTest : public test::EditorSceneFixture {
+class ScreenshotsEditorTest : public test::EditorSceneFixture {
  protected:
   void BeforeLoad() override {
     frame = std::make_unique<platform::SdlOffscreenFrame>(platform::Screen::kReferenceWidth,
@@ -121,7 +121,7 @@ class EditorScreenshotsTest : public test::EditorSceneFixture {
 
 // A 7 x 7 level drawn to the last cell in ten colours, by night and by day, and the question the grid
 // button asks once pairs are drawn.
-TEST_F(EditorScreenshotsTest, DrawnLevelAndGridQuestion) {
+TEST_F(ScreenshotsEditorTest, DrawnLevelAndGridQuestion) {
   editor->GridSizeNext();
   editor->GridSizeNext();
   ASSERT_EQ(editor->gridSizeX, 7);
@@ -135,7 +135,7 @@ TEST_F(EditorScreenshotsTest, DrawnLevelAndGridQuestion) {
         {8, {{2, 2}, {2, 1}, {2, 0}, {3, 0}, {4, 0}}},
         {9, {{0, 1}, {0, 0}, {1, 0}}},
         {12, {{6, 1}, {6, 0}, {5, 0}}}});
-  Step();
+  Step(15);  // the locked edit button's tint fades in
   Shoot(*frame, "editor-level");
   editor->SwitchBetweenDayAndNightModeButton();
   Step();
