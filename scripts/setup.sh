@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libpugixml-dev libssl-dev openssl libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev)
+  clang libclang-rt-dev
+  xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
