@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -34,9 +35,10 @@ int OnXError(Display* display, XErrorEvent* event) {
 
 int OnXIOError(Display* /*display*/) {
   std::fputs("tonepath: the connection to the X server is lost; saving and quitting\n", stderr);
-  // Xlib ends the process when this returns; the shutdown must come first, and only once.
   if (auto run = std::exchange(shutdown, nullptr)) run();
-  return 0;
+  // Xlib would call exit(1) when this returns, running static destructors under the sound device's
+  // thread; the store is on disk, so end with the same status at once.
+  std::_Exit(1);
 }
 
 }  // namespace

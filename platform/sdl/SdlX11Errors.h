@@ -2,8 +2,8 @@
 // Xlib ends the process on an X error nobody handles (a request on a window that another program
 // destroyed gives BadWindow) and on a lost connection to the X server, which would skip the quit-time
 // save. While an SdlX11Errors lives, an X error asks for an orderly quit instead (said once on stderr),
-// and a lost connection first runs `shutdownNow` (the engine's orderly shutdown, which saves), after
-// which Xlib ends the process as before. On a window that is not on X11 it does nothing.
+// and a lost connection first runs `shutdownNow` (the engine's orderly shutdown, which saves), then ends
+// the process with status 1 as Xlib would. On a window that is not on X11 it does nothing.
 
 #include <functional>
 
