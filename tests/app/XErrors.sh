@@ -21,6 +21,9 @@ for ((i = 0; i < 100; ++i)); do
 done
 [[ -s $scratch/display ]] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 77; }
 export DISPLAY=:$(head -1 "$scratch/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# In a sanitizer build: the X, GL and D-Bus libraries of a real window keep allocations to the end, which
+# the leak check would count; every other check stays on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 failed=0
 # run NAME XDOTOOL-COMMAND EXPECTED-STATUS EXPECTED-MESSAGE
