@@ -158,6 +158,7 @@ TEST_F(DragInEditorTest, EachEventLeavesGridModelDotsTonesAndTextAsItShould) {
     for (const Event& e : s.events) {
       SCOPED_TRACE("event " + std::to_string(step++));
       const platform::Vec2 at = CellPoint(e.x, e.y);
+      const auto pathsBefore = editor->paths;
       if (e.kind == Kind::down) drag->OnMouseDownNew(at);
       if (e.kind == Kind::drag) drag->OnMouseDragNew(at);
       if (e.kind == Kind::up) drag->OnMouseUpNew(at);
@@ -167,6 +168,9 @@ TEST_F(DragInEditorTest, EachEventLeavesGridModelDotsTonesAndTextAsItShould) {
       EXPECT_EQ(NewestTone(), e.tone);
       if (e.json != nullptr) {
         EXPECT_EQ(JsonText(), e.json);
+      }
+      if (e.kind != Kind::up) {
+        EXPECT_EQ(editor->paths, pathsBefore) << "a stroke is stored at its release";
       }
       EXPECT_EQ(TestButtonOn(), e.testButton);
     }

@@ -20,9 +20,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UiDrawList.h"
 #include "scenes/GameScenes.h"
 #include "scenes/EditorScene.h"
 #include "tests/support/GameFolders.h"
@@ -94,6 +96,19 @@ class EditorSceneFixture : public ::testing::Test {
   static bool Shown(const std::string& name) {
     const platform::GameObject* o = Find(name);
     return o != nullptr && o->activeInHierarchy();
+  }
+  // Presses and releases the pointer on the centre of a drawn widget, as a click reaches the buttons.
+  void Click(const std::string& name) {
+    const platform::GameObject* object = Find(name);
+    for (const platform::UiDrawItem& item : platform::CollectUiDrawItems()) {
+      if (&item.graphic->gameObject() != object) continue;
+      const platform::Vec2 at{item.rect.x + item.rect.width * 0.5f, item.rect.y + item.rect.height * 0.5f};
+      platform::EventSystem::current()->PointerDown(at);
+      platform::EventSystem::current()->PointerUp(at);
+      Step();
+      return;
+    }
+    ADD_FAILURE() << name << " is not drawn";
   }
   std::string JsonText() const { return editor->jsonField->text(); }
   bool TestButtonOn() const { return editor->editorMainTestButton->interactable; }

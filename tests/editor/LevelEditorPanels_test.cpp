@@ -121,6 +121,35 @@ TEST_F(LevelEditorPanelsTest, GridAndCleanFlowsWithAndWithoutPairs) {
   }
 }
 
+// The scene binds each button to its handler: a click does what the handler does.
+TEST_F(LevelEditorPanelsTest, ClicksReachTheHandlers) {
+  Click("colorType7");
+  EXPECT_EQ(editor->cColor, 7);
+  Click("editorMainGridBGButtonImage");
+  EXPECT_EQ(editor->gridSizeX, 6);
+  Draw({{2, {{0, 0}, {0, 1}}}});
+  Click("editorMainGridBGButtonImage");
+  EXPECT_TRUE(Shown("gridSizeChangeGO"));
+  Click("editorGridChangeCancelBGButtonImage");
+  EXPECT_TRUE(Shown("loadLevelGO"));
+  Click("editorMainGridBGButtonImage");
+  Click("editorGridChangeConfirmBGButtonImage");
+  EXPECT_EQ(editor->gridSizeX, 7);
+  Draw({{2, {{0, 0}, {0, 1}}}});
+  Click("editorMainCleanBGButtonImage");
+  EXPECT_TRUE(Shown("gridCleanGO"));
+  Click("editorGridCleanCancelBGButtonImage");
+  EXPECT_EQ(editor->colorData[0], 2);
+  Click("editorMainCleanBGButtonImage");
+  Click("editorGridCleanConfirmBGButtonImage");
+  EXPECT_EQ(editor->colorData[0], 0);
+  const bool day = GlobalState::dayMode;
+  Click("editorMainDayNightBGButtonImage");
+  EXPECT_EQ(GlobalState::dayMode, !day);
+  Click("editorMainAudioOnOffBGButtonImage");
+  EXPECT_FALSE(SaveStore::soundEnabled);
+}
+
 TEST_F(LevelEditorPanelsTest, TheSizeCyclesFromFiveToTwelve) {
   const std::pair<int, int> steps[] = {{5, 6}, {6, 7}, {11, 12}, {12, 5}, {4, 5}, {13, 5}, {0, 5}};
   for (const auto& [from, to] : steps) EXPECT_EQ(LevelEditor::NextGridSize(from), to) << from;
