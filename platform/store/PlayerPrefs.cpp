@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -86,15 +87,45 @@ bool IsTemporaryName(std::string_view name, std::string_view storeName) {
          name.substr(1).find_first_not_of(kLetters) == std::string_view::npos;
 }
 
+// A string as the JSON library prints it. The game stores ASCII (base64 records, level texts), escaped
+// here at a fraction of the library's cost per string; anything else goes through the library.
+void AppendQuoted(std::string& out, const std::string& text) {
+  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    out += JsonNode::MakeString(text).ToCompact();
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
 // Written member by member: an object node looks each key up by a linear search, which a store of many
 // keys cannot afford.
 std::string StoreText(const std::map<std::string, std::string, std::less<>>& values) {
   std::string text = "{";
   for (const auto& [key, value] : values) {
     if (text.size() > 1) text += ',';
-    text += JsonNode::MakeString(key).ToCompact();
+    AppendQuoted(text, key);
     text += ':';
-    text += JsonNode::MakeString(value).ToCompact();
+    AppendQuoted(text, value);
   }
   text += '}';
   return text;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,32 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReopen) {
   EXPECT_FALSE(prefs.HasKey("gone"));
   EXPECT_EQ(prefs.GetString("missing", "fallback"), "fallback");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "prefs.json.tmp"));
+}
+
+TEST_F(PlayerPrefsTest, TheFileIsTheJsonLibrarysOwnText) {
+  const std::map<std::string, std::string> values = {
+      {"plain", "U2FsdGVkX1+abc/="},
+      {"quote \" and \\", "quote \" and \\ and /"},
+      {std::string("controls\0", 9), std::string("\0\x01\x1f\x7f\b\f\n\r\t", 9)},
+      {"caf\xc3\xa9", "\xe2\x99\xaa notes"},
+      {"broken", "bad \xff utf-8"},
+      {"", ""},
+  };
+  platform::JsonNode expected = platform::JsonNode::MakeObject();
+  {
+    PlayerPrefs prefs(file_);
+    for (const auto& [key, value] : values) {
+      prefs.SetString(key, value);
+      expected.Set(key, platform::JsonNode::MakeString(value));
+    }
+    ASSERT_TRUE(prefs.Save());
+  }
+  EXPECT_EQ(ReadFile(file_), expected.ToCompact());
+  PlayerPrefs prefs(file_);
+  for (const auto& [key, value] : values) {
+    // Bytes that are no UTF-8 are written as the replacement character, as the library does.
+    EXPECT_EQ(prefs.GetString(key), key == "broken" ? "bad \xef\xbf\xbd utf-8" : value) << key;
+  }
 }
 
 TEST_F(PlayerPrefsTest, UnsavedChangesAreNotOnDisk) {
