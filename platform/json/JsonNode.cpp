@@ -135,18 +135,15 @@ class JsonBuilder {
       parent.node.items_.push_back(std::move(value));
       return true;
     }
-    if (keepRepeatedKeys_) {
-      parent.node.keys_.push_back(std::move(parent.pendingKey));
-      parent.node.items_.push_back(std::move(value));
-      return true;
+    if (!keepRepeatedKeys_) {
+      auto [it, added] = parent.memberIndex.try_emplace(parent.pendingKey, parent.node.items_.size());
+      if (!added) {
+        parent.node.items_[it->second] = std::move(value);
+        return true;
+      }
     }
-    auto [it, added] = parent.memberIndex.try_emplace(parent.pendingKey, parent.node.items_.size());
-    if (added) {
-      parent.node.keys_.push_back(std::move(parent.pendingKey));
-      parent.node.items_.push_back(std::move(value));
-    } else {
-      parent.node.items_[it->second] = std::move(value);
-    }
+    parent.node.keys_.push_back(std::move(parent.pendingKey));
+    parent.node.items_.push_back(std::move(value));
     return true;
   }
 
