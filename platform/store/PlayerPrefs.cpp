@@ -31,6 +31,9 @@ constexpr std::string_view kTemporaryInfix = ".tmp";
 constexpr std::size_t kTemporaryLetters = 6;
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kUnreadSuffix = ".unread";
+// The characters JSON escapes by a letter, and the letters.
+constexpr std::string_view kNamedEscapes = "\"\\\b\f\n\r\t";
+constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
 
 std::unique_ptr<PlayerPrefs>& SharedSlot() {
   static std::unique_ptr<PlayerPrefs> shared;
@@ -96,22 +99,15 @@ void AppendQuoted(std::string& out, const std::string& text) {
   }
   out += '"';
   for (const char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
+    if (const std::size_t named = kNamedEscapes.find(c); named != std::string_view::npos) {
+      out += '\\';
+      out += kEscapeLetters[named];
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      out += escaped;
+    } else {
+      out += c;
     }
   }
   out += '"';
@@ -376,7 +372,8 @@ bool PlayerPrefs::Save() {
   UniqueFd out;
   for (int attempt = 0; attempt < 100 && !out; ++attempt) {
     temporary = name + std::string(kTemporaryInfix) + "." + RandomLetters();
-    out = UniqueFd(::openat(folder_.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    out = UniqueFd(
+        ::openat(folder_.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out && errno != EEXIST) break;
   }
   if (!out) return SaveFailed("creating", folder / temporary, errno);

@@ -22,9 +22,10 @@ using platform::PlayerPrefs;
 std::filesystem::path Folder() {
   static const std::filesystem::path folder = [] {
     std::error_code error;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
+            ? std::filesystem::path("/dev/shm")
+            : std::filesystem::temp_directory_path();
     return base / ("tonepath_store_fuzz_" + std::to_string(::getpid()));
   }();
   return folder;

@@ -57,7 +57,9 @@ inline std::string RunInChild(const std::function<std::string()>& body, std::opt
   }
   std::string report;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    report.append(buffer, static_cast<std::size_t>(n));
+  }
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);

@@ -329,15 +329,17 @@ TEST_F(PlayerPrefsTest, AnEntryThatIsNoFileIsLeftInPlaceUnopened) {
   for (const Case& c : cases) {
     c.make(file_);
     // In a child: the store could block in open or end the program, and the test must still report.
-    const std::string report = RunInChild([&] {
-      std::string said, saved;
-      said = Said([&] {
-        PlayerPrefs prefs(file_);
-        prefs.SetString("DataC", "progress");
-        saved = prefs.Save() ? "saved" : "not saved";
-      });
-      return saved + "|" + said;
-    }, std::nullopt, 10);
+    const std::string report = RunInChild(
+        [&] {
+          std::string said, saved;
+          said = Said([&] {
+            PlayerPrefs prefs(file_);
+            prefs.SetString("DataC", "progress");
+            saved = prefs.Save() ? "saved" : "not saved";
+          });
+          return saved + "|" + said;
+        },
+        std::nullopt, 10);
     EXPECT_TRUE(report.starts_with("not saved|")) << c.what << ": " << report;
     EXPECT_TRUE(Contains(report, file_.string())) << c.what << ": " << report;
     EXPECT_EQ(Lines(report), 1) << c.what << ": " << report;
@@ -360,9 +362,9 @@ TEST_F(PlayerPrefsTest, AFailedSaveIsSaidOnceAndKeepsTheOldStore) {
 
   struct Case {
     const char* what;
-    std::optional<uid_t> user;                // who runs the store
-    std::function<void()> breakFolder;        // in the parent, before the run
-    std::function<void()> breakSave;          // in the run, after the store is open
+    std::optional<uid_t> user;          // who runs the store
+    std::function<void()> breakFolder;  // in the parent, before the run
+    std::function<void()> breakSave;    // in the run, after the store is open
     int reason;
     std::function<void()> mend;
   };
@@ -372,15 +374,20 @@ TEST_F(PlayerPrefsTest, AFailedSaveIsSaidOnceAndKeepsTheOldStore) {
   const auto writable = [&] { std::filesystem::permissions(folder_, std::filesystem::perms::owner_all); };
   const std::string large(64 << 10, 'x');
   const Case cases[] = {
-      {"a full disk",  std::nullopt, [] {}, [] {
+      {"a full disk", std::nullopt, [] {},
+       [] {
          ::signal(SIGXFSZ, SIG_IGN);
          const rlimit limit{16 << 10, 16 << 10};
          ::setrlimit(RLIMIT_FSIZE, &limit);
-       }, EFBIG, [] {}},
-      {"a directory in the store's place", std::nullopt, [] {}, [&] {
+       },
+       EFBIG, [] {}},
+      {"a directory in the store's place", std::nullopt, [] {},
+       [&] {
          std::filesystem::rename(file_, folder_ / "kept");
          std::filesystem::create_directory(file_);
-       }, EISDIR, [&] {
+       },
+       EISDIR,
+       [&] {
          std::filesystem::remove(file_);
          std::filesystem::rename(folder_ / "kept", file_);
        }},
@@ -390,20 +397,23 @@ TEST_F(PlayerPrefsTest, AFailedSaveIsSaidOnceAndKeepsTheOldStore) {
   };
   for (const Case& c : cases) {
     c.breakFolder();
-    const std::string report = RunInChild([&] {
-      std::unique_ptr<PlayerPrefs> prefs;
-      const std::string opening = Said([&] { prefs = std::make_unique<PlayerPrefs>(file_); });
-      c.breakSave();
-      prefs->SetString("DataC", large);
-      std::string saves;
-      const std::string said = Said([&] {
-        saves += prefs->Save() ? "saved " : "not saved ";
-        saves += prefs->Save() ? "saved" : "not saved";
-      });
-      return opening + "|" + saves + "|" + said;
-    }, c.user);
+    const std::string report = RunInChild(
+        [&] {
+          std::unique_ptr<PlayerPrefs> prefs;
+          const std::string opening = Said([&] { prefs = std::make_unique<PlayerPrefs>(file_); });
+          c.breakSave();
+          prefs->SetString("DataC", large);
+          std::string saves;
+          const std::string said = Said([&] {
+            saves += prefs->Save() ? "saved " : "not saved ";
+            saves += prefs->Save() ? "saved" : "not saved";
+          });
+          return opening + "|" + saves + "|" + said;
+        },
+        c.user);
     c.mend();
-    if (report.starts_with("cannot become user")) GTEST_SKIP() << report << ": the read-only folder needs a user who is not root";
+    if (report.starts_with("cannot become user"))
+      GTEST_SKIP() << report << ": the read-only folder needs a user who is not root";
     EXPECT_TRUE(report.starts_with("|not saved not saved|")) << c.what << ": " << report;
     EXPECT_EQ(Lines(report), 1) << c.what << ": " << report;
     EXPECT_TRUE(Contains(report, folder_.string())) << c.what << ": " << report;
@@ -422,8 +432,11 @@ TEST_F(PlayerPrefsTest, EveryValueOfARepeatedKeyIsKept) {
   const Case cases[] = {
       {R"({"DataC":"good","DataC":"damaged"})", {{"DataC", "damaged"}, {"DataC.unread", "good"}}, true},
       {R"({"DataC":"a","DataS":"s","DataC":"b","DataC":"c"})",
-       {{"DataC", "c"}, {"DataC.unread", "a"}, {"DataC.unread.1", "b"}, {"DataS", "s"}}, true},
-      {R"({"DataC":"a","DataC.unread":"x","DataC":"b"})", {{"DataC", "b"}, {"DataC.unread", "x"}, {"DataC.unread.1", "a"}}, true},
+       {{"DataC", "c"}, {"DataC.unread", "a"}, {"DataC.unread.1", "b"}, {"DataS", "s"}},
+       true},
+      {R"({"DataC":"a","DataC.unread":"x","DataC":"b"})",
+       {{"DataC", "b"}, {"DataC.unread", "x"}, {"DataC.unread.1", "a"}},
+       true},
       {R"({"DataC":"a","DataC.unread":"a","DataC":"b"})", {{"DataC", "b"}, {"DataC.unread", "a"}}, true},
       {R"({"DataC":"same","DataC":"same"})", {{"DataC", "same"}}, false},
   };
@@ -443,7 +456,8 @@ TEST_F(PlayerPrefsTest, EveryValueOfARepeatedKeyIsKept) {
     const auto saved = platform::JsonNode::Parse(ReadFile(file_));
     ASSERT_TRUE(saved) << c.text;
     std::vector<std::pair<std::string, std::string>> stored;
-    for (std::size_t i = 0; i < saved->Keys().size(); ++i) stored.emplace_back(saved->Keys()[i], saved->Items()[i].AsText());
+    for (std::size_t i = 0; i < saved->Keys().size(); ++i)
+      stored.emplace_back(saved->Keys()[i], saved->Items()[i].AsText());
     EXPECT_EQ(stored, c.kept) << c.text;
     // Saved again, the store reads back as it is, with nothing more to say.
     EXPECT_EQ(Said([&] { PlayerPrefs again(file_); }), "") << c.text;
@@ -460,17 +474,20 @@ TEST_F(PlayerPrefsTest, AStoreTheUserMayNotReadIsLeftUntouched) {
   struct stat owner {};
   ASSERT_EQ(::stat(file_.c_str(), &owner), 0);
 
-  const std::string report = RunInChild([&] {
-    std::string saved;
-    const std::string said = Said([&] {
-      PlayerPrefs prefs(file_);
-      saved = prefs.HasKey("DataC") ? "read " : "";
-      prefs.SetString("DataC", "mine");
-      saved += prefs.Save() ? "saved" : "not saved";
-    });
-    return saved + "|" + said;
-  }, root ? std::optional<uid_t>(nobody) : std::nullopt);
-  if (report.starts_with("cannot become user")) GTEST_SKIP() << report << ": an unreadable store needs a user who is not root";
+  const std::string report = RunInChild(
+      [&] {
+        std::string saved;
+        const std::string said = Said([&] {
+          PlayerPrefs prefs(file_);
+          saved = prefs.HasKey("DataC") ? "read " : "";
+          prefs.SetString("DataC", "mine");
+          saved += prefs.Save() ? "saved" : "not saved";
+        });
+        return saved + "|" + said;
+      },
+      root ? std::optional<uid_t>(nobody) : std::nullopt);
+  if (report.starts_with("cannot become user"))
+    GTEST_SKIP() << report << ": an unreadable store needs a user who is not root";
   EXPECT_TRUE(report.starts_with("not saved|")) << report;
   EXPECT_EQ(Lines(report), 1) << report;
   EXPECT_TRUE(Contains(report, file_.string())) << report;
