@@ -1,5 +1,6 @@
 // GUI hub: what the main road needs of the settings, theme and exit screens: the settings' initial
-// display, the panel prepares the transition controller calls, the theme switch and the exit.
+// display, the panel prepares the transition controller calls, the theme switch and the exit dialog's
+// entry (its confirmation is in GUIManagerLeaving.cpp).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,12 +13,10 @@
 #include "menus/GUIManager.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "menus/MenuServices.h"
 #include "menus/WidgetSteps.h"
 
 namespace tonepath {
@@ -144,32 +143,6 @@ void GUIManager::ShowExitAppMenuButton() {
 
 void GUIManager::ScreenFaderShowMainMenu() {
   if (screenFader != nullptr) screenFader->ShowMainMenu();
-}
-
-void GUIManager::ExitAppConfirmButton() {
-  PlaySound(SoundId::UIExitGame2);
-  if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(0.4f);
-  if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
-  if (SaveStore::SaveCustomUsed(false)) SaveStore::SaveCustomUsedVersion(false);
-  if (SaveStore::SaveSettings(false)) SaveStore::SaveSettingsVersion(false);
-  GlobalState::menuState = MenuState::loading;
-  if (adMobManager != nullptr) {
-    adMobManager->HideBanner();
-    adMobManager->DestroyBanner();
-  }
-  if (AnalyticsService* analytics = AnalyticsService::Instance()) analytics->ReportEventOnAppQuit();
-  if (screenFader != nullptr) screenFader->OverAllFaderBlackQuitApp();
-}
-
-void GUIManager::ExitAppFaderFinished() {
-  GlobalState::gameRunning = false;
-  GlobalState::gamePaused = false;
-  GlobalState::gameFinished = false;
-  platform::Application::Quit();
-}
-
-void GUIManager::LoadEditorAnimFinished() {
-  // The editor scene is not part of this build yet; nothing is requested until its button exists.
 }
 
 }  // namespace tonepath
