@@ -151,9 +151,7 @@ void DragInEditor::SwitchBetweenDayAndNightModeButton(bool day) {
     const bool empty = static_cast<std::size_t>(i) >= colorData.size() || colorData[static_cast<std::size_t>(i)] < 1;
     if (!empty) continue;
     if (platform::GameObject* cell = FindGridCell(container, i)) {
-      if (platform::SpriteRenderer* image = GridCellColour(*cell)) {
-        image->color = day ? GameConst::editorLight : GameConst::editorDark;
-      }
+      if (platform::SpriteRenderer* image = GridCellColour(*cell)) image->color = EmptyCellColour(day);
     }
   }
 }

@@ -25,10 +25,10 @@ platform::SpriteRenderer* GridCellDot(const platform::GameObject& cell) {
   return dot != nullptr ? dot->GetComponent<platform::SpriteRenderer>() : nullptr;
 }
 
+platform::Color32 EmptyCellColour(bool day) { return day ? GameConst::editorLight : GameConst::editorDark; }
+
 void ShowEmptyGridCell(const platform::GameObject& cell, bool day) {
-  if (platform::SpriteRenderer* colour = GridCellColour(cell)) {
-    colour->color = day ? GameConst::editorLight : GameConst::editorDark;
-  }
+  if (platform::SpriteRenderer* colour = GridCellColour(cell)) colour->color = EmptyCellColour(day);
   ShowGridDot(cell, false);
 }
 

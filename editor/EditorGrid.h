@@ -21,7 +21,9 @@ std::string GridCellName(std::int32_t index);
 platform::GameObject* FindGridCell(const platform::GameObject* container, std::int32_t index);
 platform::SpriteRenderer* GridCellColour(const platform::GameObject& cell);
 platform::SpriteRenderer* GridCellDot(const platform::GameObject& cell);
-// Shows the cell empty in the theme's colour (white by day, dark grey at night) with no dot.
+// An empty cell's colour in the theme: white by day, dark grey at night.
+platform::Color32 EmptyCellColour(bool day);
+// Shows the cell empty in the theme's colour with no dot.
 void ShowEmptyGridCell(const platform::GameObject& cell, bool day);
 // Shows the cell in a palette colour of the level model, opaque.
 void PaintGridCell(const platform::GameObject& cell, std::int32_t colour);

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "core/GameConst.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/EditorScene.h"
 #include "scenes/MainScene.h"
@@ -8,7 +9,7 @@ namespace tonepath {
 
 void RegisterGameScenes() {
   platform::SceneManager::RegisterScene(kMainSceneName, BuildMainScene);
-  platform::SceneManager::RegisterScene(kEditorSceneName, BuildEditorScene);
+  platform::SceneManager::RegisterScene(GameConst::levelEditorSceneName, BuildEditorScene);
 }
 
 }  // namespace tonepath

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/GameConst.h"
 #include "editor/LevelEditor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -24,8 +25,8 @@ struct Editor {
     std::filesystem::create_directories(root);
     platform::TextResources::SetRoot(std::filesystem::path(TONEPATH_SOURCE_DIR) / "data");
     platform::DataFolder::SetOverride(root);
-    platform::SceneManager::RegisterScene(tonepath::kEditorSceneName, tonepath::BuildEditorScene);
-    platform::SceneManager::LoadScene(tonepath::kEditorSceneName);
+    platform::SceneManager::RegisterScene(tonepath::GameConst::levelEditorSceneName, tonepath::BuildEditorScene);
+    platform::SceneManager::LoadScene(tonepath::GameConst::levelEditorSceneName);
     engine.Step(1.0f / 30.0f);
     editor = platform::FindObjectByName("LevelEditor")->GetComponent<tonepath::LevelEditor>();
   }

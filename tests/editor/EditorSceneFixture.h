@@ -13,6 +13,7 @@
 #include "core/GameData.h"
 #include "editor/DragInEditor.h"
 #include "editor/EditorGrid.h"
+#include "core/GameConst.h"
 #include "editor/LevelEditor.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -47,7 +48,7 @@ class EditorSceneFixture : public ::testing::Test {
   virtual void BeforeLoad() {}
 
   void LoadEditor() {
-    platform::SceneManager::LoadScene(kEditorSceneName);
+    platform::SceneManager::LoadScene(GameConst::levelEditorSceneName);
     Step();  // the load, then every Start
     editor = platform::FindObjectByName("LevelEditor")->GetComponent<LevelEditor>();
     drag = platform::FindObjectByName("DragInEditor")->GetComponent<DragInEditor>();

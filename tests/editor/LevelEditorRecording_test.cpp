@@ -1,5 +1,6 @@
 // The level the editor records from its drawing, the statuses it gives the texts it is offered (per
 // source, with the status kept and the text's colour), and its checks of stored texts.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,22 +90,23 @@ TEST_F(LevelEditorRecordingTest, StatusTextsPerSource) {
 // The three coloured status texts take the wrong-data look for a text the editor cannot use, the
 // ordinary look for an empty or good one, each in the theme's own variant.
 TEST_F(LevelEditorRecordingTest, StatusColoursFollowTheKeptStatusAndTheTheme) {
+  LevelEditor* e = editor;
   struct Target {
     Source source;
     platform::Text* text;
-    void (LevelEditor::*colour)();
+    std::function<void()> colour;
   };
   const Target targets[] = {
-      {Source::LoadFromPosition, editor->txtLoadPositionStatus, &LevelEditor::ColorLoadPositionStatus},
-      {Source::LoadFromClipboard, editor->txtLoadFromClipboardStatus, &LevelEditor::ColorClipboardStatus},
-      {Source::SaveToPosition, editor->txtSavePositionStatus, &LevelEditor::ColorSavePositionStatus},
+      {Source::LoadFromPosition, e->txtLoadPositionStatus, [e] { e->ColorLoadPositionStatus(); }},
+      {Source::LoadFromClipboard, e->txtLoadFromClipboardStatus, [e] { e->ColorClipboardStatus(); }},
+      {Source::SaveToPosition, e->txtSavePositionStatus, [e] { e->ColorSavePositionStatus(); }},
   };
   for (const bool day : {true, false}) {
     GlobalState::dayMode = day;
     for (const TextCase& c : TextCases()) {
       for (const Target& t : targets) {
         editor->GetStatusTextFromData(c.text, t.source);
-        (editor->*t.colour)();
+        t.colour();
         const bool wrong = c.status != Status::emptyData && c.status != Status::OK;
         const platform::FontMaterial* expected =
             wrong ? (day ? &MenuFonts::wrongDataDay : &MenuFonts::wrongDataNight) : (day ? &MenuFonts::day : &MenuFonts::night);

@@ -1,7 +1,7 @@
 // Pictures of the game as the desktop backend draws it at the reference size: the main road (main menu,
 // difficulty and levels menus, a level in play, the finish screen), the settings and the dialogs, a
-// pack's last level with a best score to beat, the loading panel on the way into the editor, and the editor
-// with a drawn level and its grid question. Each is checked for being drawn at all; with
+// pack's last level with a best score to beat, the loading panel on the way into the editor, and the
+// editor with a drawn level and its grid question. Each is checked for being drawn at all; with
 // TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (docs/ and the README's pictures come
 // from here).
 #include <cstdlib>
