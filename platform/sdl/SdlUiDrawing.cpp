@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/PixelResize.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/GlyphSprites.h"
@@ -91,8 +91,7 @@ struct SdlUiDrawing::Impl {
   SDL_Renderer* renderer = nullptr;
   bool ttfStarted = false;
   std::map<std::pair<bool, int>, FontPtr> fonts;  // (bold, pixel size)
-  // Sprites are kept alive by the caches so a freed sprite's address is never taken for another.
-  std::unordered_map<const Sprite*, std::pair<SpritePtr, SurfacePtr>> surfaces;
+  // Sprites are kept alive by the cache so a freed sprite's address is never taken for another.
   struct ScaledTexture {
     SpritePtr sprite;
     TexturePtr texture;
@@ -114,31 +113,10 @@ struct SdlUiDrawing::Impl {
     return slot.get();
   }
 
-  // The sprite's pixels as a surface, made once per sprite.
-  SDL_Surface* SpriteSurface(const SpritePtr& sprite) {
-    auto it = surfaces.find(sprite.get());
-    if (it != surfaces.end()) return it->second.second.get();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sprite->width(), sprite->height(), 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return nullptr;
-    const auto& pixels = sprite->pixels();
-    for (int y = 0; y < sprite->height(); ++y) {
-      auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-      for (int x = 0; x < sprite->width(); ++x) {
-        const Color32 c = pixels[static_cast<std::size_t>(y * sprite->width() + x)];
-        row[x * 4 + 0] = c.r;
-        row[x * 4 + 1] = c.g;
-        row[x * 4 + 2] = c.b;
-        row[x * 4 + 3] = c.a;
-      }
-    }
-    SDL_Surface* raw = surface.get();
-    surfaces.emplace(sprite.get(), std::make_pair(sprite, std::move(surface)));
-    return raw;
-  }
-
-  // The sprite already stretched to the size it is drawn at: a renderer without a GPU then copies it
-  // pixel for pixel instead of stretching and blending in one slow pass every frame. Slides move
-  // widgets without resizing them, so the same textures serve frame after frame.
+  // The sprite already resized to the size it is drawn at: a renderer without a GPU then copies it
+  // pixel for pixel instead of stretching and blending in one slow pass every frame, and a glyph icon
+  // drawn small keeps its thin strokes (see ResizePixels). Slides move widgets without resizing them, so
+  // the same textures serve frame after frame.
   SDL_Texture* SpriteTexture(const SpritePtr& sprite, int width, int height) {
     const auto key = std::make_tuple(sprite.get(), width, height);
     auto it = scaled.find(key);
@@ -146,12 +124,11 @@ struct SdlUiDrawing::Impl {
       it->second.lastUse = frame;
       return it->second.texture.get();
     }
-    SDL_Surface* source = SpriteSurface(sprite);
-    if (source == nullptr) return nullptr;
-    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    std::vector<Color32> pixels = ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height);
+    if (pixels.empty()) return nullptr;
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32));
     if (!stretched) return nullptr;
-    SDL_Rect whole{0, 0, width, height};
-    if (SDL_SoftStretchLinear(source, nullptr, stretched.get(), &whole) != 0) return nullptr;
     ScaledTexture entry;
     entry.sprite = sprite;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer, stretched.get()));
@@ -247,7 +224,6 @@ SdlUiDrawing::~SdlUiDrawing() {
   impl_->texts.clear();
   impl_->fonts.clear();
   impl_->scaled.clear();
-  impl_->surfaces.clear();
 }
 
 bool SdlUiDrawing::fontsReady() const { return impl_->ttfStarted && impl_->Font(false, 32) != nullptr; }

@@ -1,0 +1,94 @@
+#include "platform/engine/PixelResize.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+// Colour times its weight, the weight, and alpha. The weight is alpha plus a trace, so a clear pixel's colour
+// still counts where nothing opaque is near (the sprite canvas bleeds shape colours into clear pixels for a
+// later smooth scaling), and counts for nothing beside an opaque one.
+using Premultiplied = std::array<float, 5>;
+constexpr float kClearWeight = 1e-7f;
+
+struct Tap {
+  int source;
+  float weight;
+};
+
+// For each of `to` target positions along one axis, the source positions it reads and their weights
+// (summing to 1).
+std::vector<std::vector<Tap>> Taps(int from, int to) {
+  std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(to));
+  const double scale = static_cast<double>(from) / static_cast<double>(to);
+  for (int i = 0; i < to; ++i) {
+    auto& list = taps[static_cast<std::size_t>(i)];
+    if (scale > 1.0) {
+      const double lo = i * scale;
+      const double hi = (i + 1) * scale;
+      for (int j = static_cast<int>(std::floor(lo)); j < static_cast<int>(std::ceil(hi)) && j < from; ++j) {
+        const double covered = std::min(hi, j + 1.0) - std::max(lo, static_cast<double>(j));
+        if (covered > 0) list.push_back({j, static_cast<float>(covered / scale)});
+      }
+    } else {
+      const double centre = (i + 0.5) * scale - 0.5;
+      const int j = static_cast<int>(std::floor(centre));
+      const auto t = static_cast<float>(centre - j);
+      list.push_back({std::clamp(j, 0, from - 1), 1.0f - t});
+      if (t > 0) list.push_back({std::clamp(j + 1, 0, from - 1), t});
+    }
+  }
+  return taps;
+}
+
+}  // namespace
+
+std::vector<Color32> ResizePixels(const std::vector<Color32>& pixels, int width, int height, int newWidth,
+                                  int newHeight) {
+  if (width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0 ||
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return {};
+  }
+  if (width == newWidth && height == newHeight) return pixels;
+  std::vector<Premultiplied> source(pixels.size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const Color32 c = pixels[i];
+    const float q = static_cast<float>(c.a) / 255.0f + kClearWeight;
+    source[i] = {c.r * q, c.g * q, c.b * q, q, static_cast<float>(c.a)};
+  }
+  // Rows first, then columns.
+  const auto across = Taps(width, newWidth);
+  std::vector<Premultiplied> rows(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const Premultiplied* in = &source[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+    Premultiplied* out = &rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(newWidth)];
+    for (int x = 0; x < newWidth; ++x) {
+      Premultiplied sum{};
+      for (const Tap& tap : across[static_cast<std::size_t>(x)]) {
+        for (std::size_t k = 0; k < 5; ++k) sum[k] += in[tap.source][k] * tap.weight;
+      }
+      out[x] = sum;
+    }
+  }
+  const auto down = Taps(height, newHeight);
+  std::vector<Color32> result(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight));
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+  for (int y = 0; y < newHeight; ++y) {
+    for (int x = 0; x < newWidth; ++x) {
+      Premultiplied sum{};
+      for (const Tap& tap : down[static_cast<std::size_t>(y)]) {
+        const Premultiplied& p = rows[static_cast<std::size_t>(tap.source) * static_cast<std::size_t>(newWidth) +
+                                      static_cast<std::size_t>(x)];
+        for (std::size_t k = 0; k < 5; ++k) sum[k] += p[k] * tap.weight;
+      }
+      Color32& c = result[static_cast<std::size_t>(y) * static_cast<std::size_t>(newWidth) + static_cast<std::size_t>(x)];
+      c = Color32{byte(sum[0] / sum[3]), byte(sum[1] / sum[3]), byte(sum[2] / sum[3]), byte(sum[4])};
+    }
+  }
+  return result;
+}
+
+}  // namespace platform
