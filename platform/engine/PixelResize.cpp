@@ -44,6 +44,35 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
   return taps;
 }
 
+// A clear pixel beside coloured ones takes their colour, still clear: a texture drawn with smooth scaling
+// mixes each clear neighbour's colour into a shape's soft edge, and black there would draw a dark seam.
+void BleedIntoClear(std::vector<Color32>& pixels, int width, int height) {
+  const std::vector<Color32> before = pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Color32& c = pixels[static_cast<std::size_t>(y * width + x)];
+      if (c.a != 0) continue;
+      float r = 0, g = 0, b = 0, weight = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx;
+          const int ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const Color32 n = before[static_cast<std::size_t>(ny * width + nx)];
+          r += static_cast<float>(n.r * n.a);
+          g += static_cast<float>(n.g * n.a);
+          b += static_cast<float>(n.b * n.a);
+          weight += static_cast<float>(n.a);
+        }
+      }
+      if (weight > 0) {
+        c = Color32{static_cast<std::uint8_t>(r / weight + 0.5f), static_cast<std::uint8_t>(g / weight + 0.5f),
+                    static_cast<std::uint8_t>(b / weight + 0.5f), 0};
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Color32> ResizePixels(const std::vector<Color32>& pixels, int width, int height, int newWidth,
@@ -88,6 +117,7 @@ std::vector<Color32> ResizePixels(const std::vector<Color32>& pixels, int width,
       c = Color32{byte(sum[0] / sum[3]), byte(sum[1] / sum[3]), byte(sum[2] / sum[3]), byte(sum[4])};
     }
   }
+  BleedIntoClear(result, newWidth, newHeight);
   return result;
 }
 

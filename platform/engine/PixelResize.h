@@ -3,7 +3,8 @@
 // axis that shrinks averages every source pixel a target pixel covers, weighted by how much of it is
 // covered, so a stroke thinner than the shrink factor keeps its weight instead of falling between two
 // samples (what breaks glyph icons drawn small). Each axis that grows interpolates linearly. Colours are
-// averaged premultiplied by alpha, so clear pixels never darken an edge.
+// averaged premultiplied by alpha, so clear pixels never darken an edge, and a clear pixel beside the
+// shape takes the shape's colour, so a smooth scaling of the result does not darken it either.
 
 #include <vector>
 

@@ -85,6 +85,39 @@ SpritePtr RenderGlyph(const std::string& utf8, int pixelSize, bool bold) {
   return std::make_shared<const Sprite>("glyph " + utf8, size, size, std::move(pixels));
 }
 
+// The text broken into lines no wider than `width` at its spaces, each line without the spaces it was
+// broken at, its own line breaks kept. SDL_ttf's wrapping keeps the breaking space at the start of the
+// next line, which pushes a centred or right-aligned line aside.
+std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
+  std::string wrapped;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string line;
+    std::size_t at = start;
+    while (at < end) {
+      const std::size_t wordEnd = std::min(text.find(' ', at), end);
+      if (wordEnd > at) {
+        const std::string word = text.substr(at, wordEnd - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        int w = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, nullptr) == 0 && w > width) {
+          wrapped += line + "\n";
+          line = word;
+        } else {
+          line = longer;
+        }
+      }
+      at = wordEnd + 1;
+    }
+    wrapped += line;
+    if (end == text.size()) break;
+    wrapped += "\n";
+    start = end + 1;
+  }
+  return wrapped;
+}
+
 }  // namespace
 
 struct SdlUiDrawing::Impl {
@@ -162,9 +195,11 @@ struct SdlUiDrawing::Impl {
                                     : text.alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                              : TTF_WRAPPED_ALIGN_CENTER);
     }
-    SDL_Surface* surface = text.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white,
-                                                                      static_cast<Uint32>(std::max(1, wrapWidth)))
-                                     : TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
+    // Wrapped here, then drawn breaking at line breaks only (a wrap length of 0).
+    SDL_Surface* surface =
+        text.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, WrapLines(font, text.text, std::max(1, wrapWidth)).c_str(),
+                                                   white, 0)
+                  : TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
     if (surface == nullptr) return nullptr;
     CachedText cached;
     cached.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));

@@ -45,13 +45,31 @@ TEST(PixelResizeTest, EdgesOfAShapeOnClearPixelsKeepTheShapesColour) {
   std::vector<Color32> image = Image(40, 40);
   for (int y = 13; y < 23; ++y)
     for (int x = 11; x < 21; ++x) image[static_cast<std::size_t>(y * 40 + x)] = {200, 30, 30, 255};
+  const std::vector<Color32> small = ResizePixels(image, 40, 40, 7, 7);
   bool partial = false;
-  for (const Color32& c : ResizePixels(image, 40, 40, 7, 7)) {
+  for (const Color32& c : small) {
     if (c.a == 0) continue;
     partial |= c.a < 255;
     EXPECT_EQ(c, (Color32{200, 30, 30, c.a})) << "no dark fringe";
   }
   EXPECT_TRUE(partial) << "the square's edges fall inside target pixels";
+  // A clear pixel beside the square carries its colour, for a later smooth scaling.
+  int besideCount = 0;
+  for (int y = 0; y < 7; ++y) {
+    for (int x = 0; x < 7; ++x) {
+      const Color32 c = small[static_cast<std::size_t>(y * 7 + x)];
+      bool beside = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          beside |= nx >= 0 && ny >= 0 && nx < 7 && ny < 7 && small[static_cast<std::size_t>(ny * 7 + nx)].a > 0;
+        }
+      if (c.a > 0 || !beside) continue;
+      ++besideCount;
+      EXPECT_EQ(c, (Color32{200, 30, 30, 0})) << x << "," << y;
+    }
+  }
+  EXPECT_GT(besideCount, 0);
 }
 
 TEST(PixelResizeTest, GrowingInterpolatesBetweenNeighbours) {

@@ -100,6 +100,37 @@ TEST_F(UiTextPixelsTest, ShrinkToFitKeepsALongLineInsideItsRectangle) {
   EXPECT_EQ(LitColumns(), std::make_pair(oneLeft, oneRight));
 }
 
+// A centred text wrapped onto two lines of the same word: both lines sit at the same place (a line that
+// kept the space it was broken at would be pushed aside by half a space).
+TEST_F(UiTextPixelsTest, WrappedCentredLinesAreCentredWithoutTheSpaceTheyWereBrokenAt) {
+  Text& text = AddText("HHHH HHHH", 300, 60);
+  text.wrap = true;
+  if (!drawing) drawing = std::make_unique<SdlUiDrawing>(renderer);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  drawing->Draw(SDL_Rect{0, 0, kW, kH}, UiLayer::all);
+  ASSERT_TRUE(drawing->fontsReady());
+  // The lit columns of the rows above and below the canvas centre: the two lines.
+  const auto litColumns = [&](int fromRow, int toRow) {
+    int left = kW, right = -1;
+    for (int y = fromRow; y < toRow; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < kW; ++x) {
+        if (row[x * 4] > 60) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    return std::make_pair(left, right);
+  };
+  const auto first = litColumns(kH / 2 - 50, kH / 2);
+  const auto second = litColumns(kH / 2, kH / 2 + 50);
+  ASSERT_GE(first.second, 0);
+  ASSERT_GE(second.second, 0) << "the text is on two lines";
+  EXPECT_EQ(first, second);
+}
+
 // An icon drawn small: a glyph-sized sprite with a stroke three pixels wide, drawn 40 pixels wide (an
 // icon on a window a quarter of the reference width). Each place of the stroke keeps its weight.
 TEST_F(UiTextPixelsTest, AThinStrokeOfAnIconDrawnSmallStaysWithItsWeight) {
