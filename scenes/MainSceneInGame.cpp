@@ -47,7 +47,7 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
   GameObject& badge = Node(hud, "levelBadge", kTopCentre, Vec2{-430, -95}, Vec2{130, 130});
   AddImage(badge, sprites.badge, Color{0.5f, 0.5f, 0.5f, 0.25f}).raycastTarget = false;
   // Three-digit numbers are drawn smaller, inside the badge's circle.
-  g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{108, 130}, "1", 60, true);
+  g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{98, 130}, "1", 60, true);
   g.text_gui_level_name->shrinkToFit = true;
   g.text_gui_levels_difficulty_title = &Label(hud, "text_gui_levels_difficulty_title", kTopCentre, Vec2{70, -95},
                                               Vec2{840, 110}, "", 60, true, TextAlignment::Left);
