@@ -9,10 +9,13 @@
 
 namespace tonepath {
 
-void SwitchLook::Start() { Show(isOn && isOn() ? travel : -travel); }
+float SwitchLook::Target() const { return isOn && isOn() ? travel : -travel; }
+
+// A switch coming into view shows its state at once; it slides only while it is seen.
+void SwitchLook::OnEnable() { Show(Target()); }
 
 void SwitchLook::LateUpdate() {
-  const float target = isOn && isOn() ? travel : -travel;
+  const float target = Target();
   // Menus run while the game clock may be stopped: the slide goes by the real clock.
   const float step = 2 * travel * platform::Time::unscaledDeltaTime() / kSlideSeconds;
   Show(knobX_ < target ? std::min(target, knobX_ + step) : std::max(target, knobX_ - step));

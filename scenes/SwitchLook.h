@@ -2,7 +2,8 @@
 // How a settings switch shows its state: on, its track is filled with the accent colour and its knob sits
 // at the right end; off, the track keeps its plain theme colour and the knob sits at the left end. The
 // switch's icon rides on the track at the end the knob leaves free. The knob slides between the ends in a
-// sixth of a second; the state is read once a frame from `isOn`.
+// sixth of a second while the switch is in view, and shows the state at once when it comes into view; the
+// state is read once a frame from `isOn`.
 
 #include <functional>
 
@@ -29,10 +30,11 @@ class SwitchLook : public platform::Behaviour {
   platform::Transform* icon = nullptr;
   float travel = 0;  // the knob's distance from the track's centre at either end
 
-  void Start() override;
+  void OnEnable() override;
   void LateUpdate() override;
 
  private:
+  float Target() const;
   void Show(float knobX);
   float knobX_ = 0;
 };

@@ -8,11 +8,8 @@
 namespace platform {
 namespace {
 
-// Colour times its weight, the weight, and alpha. The weight is alpha plus a trace, so a clear pixel's colour
-// still counts where nothing opaque is near (the sprite canvas bleeds shape colours into clear pixels for a
-// later smooth scaling), and counts for nothing beside an opaque one.
-using Premultiplied = std::array<float, 5>;
-constexpr float kClearWeight = 1e-7f;
+// Colour times alpha, and alpha (0..255).
+using Premultiplied = std::array<float, 4>;
 
 struct Tap {
   int source;
@@ -85,8 +82,8 @@ std::vector<Color32> ResizePixels(const std::vector<Color32>& pixels, int width,
   std::vector<Premultiplied> source(pixels.size());
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const Color32 c = pixels[i];
-    const float q = static_cast<float>(c.a) / 255.0f + kClearWeight;
-    source[i] = {c.r * q, c.g * q, c.b * q, q, static_cast<float>(c.a)};
+    const auto a = static_cast<float>(c.a);
+    source[i] = {c.r * a, c.g * a, c.b * a, a};
   }
   // Rows first, then columns.
   const auto across = Taps(width, newWidth);
@@ -97,7 +94,7 @@ std::vector<Color32> ResizePixels(const std::vector<Color32>& pixels, int width,
     for (int x = 0; x < newWidth; ++x) {
       Premultiplied sum{};
       for (const Tap& tap : across[static_cast<std::size_t>(x)]) {
-        for (std::size_t k = 0; k < 5; ++k) sum[k] += in[tap.source][k] * tap.weight;
+        for (std::size_t k = 0; k < 4; ++k) sum[k] += in[tap.source][k] * tap.weight;
       }
       out[x] = sum;
     }
@@ -111,10 +108,12 @@ std::vector<Color32> ResizePixels(const std::vector<Color32>& pixels, int width,
       for (const Tap& tap : down[static_cast<std::size_t>(y)]) {
         const Premultiplied& p = rows[static_cast<std::size_t>(tap.source) * static_cast<std::size_t>(newWidth) +
                                       static_cast<std::size_t>(x)];
-        for (std::size_t k = 0; k < 5; ++k) sum[k] += p[k] * tap.weight;
+        for (std::size_t k = 0; k < 4; ++k) sum[k] += p[k] * tap.weight;
       }
-      Color32& c = result[static_cast<std::size_t>(y) * static_cast<std::size_t>(newWidth) + static_cast<std::size_t>(x)];
-      c = Color32{byte(sum[0] / sum[3]), byte(sum[1] / sum[3]), byte(sum[2] / sum[3]), byte(sum[4])};
+      const std::uint8_t alpha = byte(sum[3]);
+      result[static_cast<std::size_t>(y) * static_cast<std::size_t>(newWidth) + static_cast<std::size_t>(x)] =
+          alpha == 0 ? Color32{0, 0, 0, 0}
+                     : Color32{byte(sum[0] / sum[3]), byte(sum[1] / sum[3]), byte(sum[2] / sum[3]), alpha};
     }
   }
   BleedIntoClear(result, newWidth, newHeight);
