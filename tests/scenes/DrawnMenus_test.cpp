@@ -19,28 +19,35 @@ class DrawnMenusTest : public test::DrawnRoadFixture {
     double accentShare = 0;  // of the track's pixels
     float knobX = 0;         // the centre of the knob- and icon-coloured pixels, from the track's centre
   };
+  // Calls visit(x, y, pixel) for each pixel of the frame inside the canvas rectangle `r` (x and y from the
+  // top left).
+  template <class Visit>
+  static void ForEachPixelIn(const std::vector<Color32>& pixels, const platform::Rect& r, Visit visit) {
+    const int top = platform::Screen::kReferenceHeight - static_cast<int>(r.y + r.height);
+    for (int y = top; y < top + static_cast<int>(r.height); ++y) {
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        visit(x, y, pixels[static_cast<std::size_t>(y * platform::Screen::kReferenceWidth + x)]);
+      }
+    }
+  }
+
   // Draws the frame and reads the switch whose track is named `track`.
   Look Read(const std::string& track) {
     EXPECT_TRUE(frame->Draw());
-    const std::vector<Color32> pixels = frame->ReadPixels();
     const platform::Rect r = DrawnRect(track);
     EXPECT_GT(r.width, 0) << track << " is not drawn";
     const Color32 accent = GlobalState::dayMode ? SwitchLook::kAccentDay : SwitchLook::kAccentNight;
     const Color32 ink = GlobalState::dayMode ? GameConst::iconDay : GameConst::iconNight;
-    const int top = platform::Screen::kReferenceHeight - static_cast<int>(r.y + r.height);
     int all = 0, accented = 0, inked = 0;
     double inkX = 0;
-    for (int y = top; y < top + static_cast<int>(r.height); ++y) {
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-        const Color32 p = pixels[static_cast<std::size_t>(y * platform::Screen::kReferenceWidth + x)];
-        ++all;
-        accented += p == accent ? 1 : 0;
-        if (p == ink) {
-          ++inked;
-          inkX += static_cast<double>(static_cast<float>(x) - (r.x + r.width / 2));
-        }
+    ForEachPixelIn(frame->ReadPixels(), r, [&](int x, int, Color32 p) {
+      ++all;
+      accented += p == accent ? 1 : 0;
+      if (p == ink) {
+        ++inked;
+        inkX += static_cast<double>(static_cast<float>(x) - (r.x + r.width / 2));
       }
-    }
+    });
     Look look;
     look.accentShare = static_cast<double>(accented) / all;
     look.knobX = inked > 0 ? static_cast<float>(inkX / inked) : 0;
@@ -59,23 +66,20 @@ class DrawnMenusTest : public test::DrawnRoadFixture {
   }
 
   // The bounding box, in pixel rows and columns from the top left, of the pixels of exactly `colour`
-  // inside the drawn rectangle of `name`.
+  // inside the canvas rectangle `r`.
   struct Box {
     int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
     bool empty() const { return right < 0; }
   };
   static Box BoxOf(const std::vector<Color32>& pixels, const platform::Rect& r, Color32 colour) {
     Box box;
-    const int top = platform::Screen::kReferenceHeight - static_cast<int>(r.y + r.height);
-    for (int y = top; y < top + static_cast<int>(r.height); ++y) {
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-        if (pixels[static_cast<std::size_t>(y * platform::Screen::kReferenceWidth + x)] != colour) continue;
-        box.left = std::min(box.left, x);
-        box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y);
-        box.bottom = std::max(box.bottom, y);
-      }
-    }
+    ForEachPixelIn(pixels, r, [&](int x, int y, Color32 p) {
+      if (p != colour) return;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y);
+    });
     return box;
   }
 };
