@@ -1,5 +1,6 @@
 // GUI hub: what the main road needs of the settings, theme and exit screens: the settings' initial
 // display, the panel prepares the transition controller calls, the theme switch and the exit.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,7 +35,9 @@ void SetSprite(platform::Image* image, const platform::SpritePtr& sprite) {
 
 void GUIManager::InitSoundSettings() {
   if (AudioManager* audio = AudioManager::Instance()) audio->InitSoundVolume(SaveStore::soundVolume);
-  soundVolumeLevel = static_cast<std::int32_t>(std::ceil(SaveStore::soundVolume * 100.0f));
+  // To the nearest level: a stored level / 100 can lie a little above the level it was set from
+  // (0.15f x 100 is 15.000001), and rounding up would show such levels one higher after a relaunch.
+  soundVolumeLevel = static_cast<std::int32_t>(std::lround(std::clamp(SaveStore::soundVolume, 0.0f, 1.0f) * 100.0f));
   SetText(optionsSoundVolumeText, std::to_string(soundVolumeLevel));
   SetSprite(optionsSimpleSoundsButtonImage,
             SaveStore::simpleSounds ? audioSimpleSoundsOnSprite : audioSimpleSoundsOffSprite);
