@@ -85,9 +85,35 @@ SpritePtr RenderGlyph(const std::string& utf8, int pixelSize, bool bold) {
   return std::make_shared<const Sprite>("glyph " + utf8, size, size, std::move(pixels));
 }
 
+int TextWidth(TTF_Font* font, const std::string& text) {
+  int w = 0;
+  return TTF_SizeUTF8(font, text.c_str(), &w, nullptr) == 0 ? w : 0;
+}
+
+// A word wider than `width` (a level text has no spaces at all) broken between its characters into
+// pieces that fit, as many characters to a piece as fit; a piece holds at least one character.
+std::vector<std::string> BreakWord(TTF_Font* font, const std::string& word, int width) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (std::size_t at = 0; at < word.size();) {
+    std::size_t next = at + 1;
+    while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
+    const std::string character = word.substr(at, next - at);
+    if (!piece.empty() && TextWidth(font, piece + character) > width) {
+      pieces.push_back(piece);
+      piece.clear();
+    }
+    piece += character;
+    at = next;
+  }
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
 // The text broken into lines no wider than `width` at its spaces, each line without the spaces it was
-// broken at, its own line breaks kept. SDL_ttf's wrapping keeps the breaking space at the start of the
-// next line, which pushes a centred or right-aligned line aside.
+// broken at, its own line breaks kept; a word wider than a line is broken between its characters.
+// SDL_ttf's wrapping keeps the breaking space at the start of the next line, which pushes a centred or
+// right-aligned line aside.
 std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
   std::string wrapped;
   std::size_t start = 0;
@@ -100,12 +126,13 @@ std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
       if (wordEnd > at) {
         const std::string word = text.substr(at, wordEnd - at);
         const std::string longer = line.empty() ? word : line + " " + word;
-        int w = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, nullptr) == 0 && w > width) {
-          wrapped += line + "\n";
-          line = word;
-        } else {
+        if (TextWidth(font, longer) <= width) {
           line = longer;
+        } else {
+          if (!line.empty()) wrapped += line + "\n";
+          std::vector<std::string> pieces = BreakWord(font, word, width);
+          for (std::size_t i = 0; i + 1 < pieces.size(); ++i) wrapped += pieces[i] + "\n";
+          line = pieces.empty() ? std::string() : pieces.back();
         }
       }
       at = wordEnd + 1;

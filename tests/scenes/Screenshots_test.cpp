@@ -35,7 +35,6 @@ void Shoot(platform::SdlOffscreenFrame& frame, const std::string& name) {
 class ScreenshotsTest : public test::DrawnRoadFixture {
  protected:
   void Shot(const std::string& name) { Shoot(*frame, name); }
-  }
 
   // The same screen in the other theme, then the theme switched back; the settings switches slide.
   void ThemeShot(const std::string& name) {
