@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/LevelCheck.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -138,6 +139,9 @@ void EditorSceneBuilder::BuildLoadPanel(GameObject& panels) {
   GameObject& input = Node(panel, "tmp_InputField", Vec2{0, 0}, field.At(kControlsCentre), Vec2{kControlsWidth, 84});
   e.loadFromInputFieldImage = &AddImage(input, editorSprites.field, GameConst::buttonBGDay);
   auto& inputField = input.AddComponent<platform::InputField>();
+  // Room for the largest level with blanks and line breaks about it; a longer text could not pass.
+  inputField.characterLimit = static_cast<int>(LevelCheck::kMaxTextBytes);
+  inputField.visibleCharacters = 30;
   e.txtLoadFromTextFieldText = &Themed(Label(input, "txtLoadFromTextFieldText", kCentre, Vec2{0, 0}, Vec2{kControlsWidth - 40, 70},
                                              "", 28, false, TextAlignment::Left));
   e.txtLoadFromTextFieldText->clipToRect = true;

@@ -87,6 +87,7 @@ void EditorSceneBuilder::BuildTopPart() {
   editor.editorTopRowGO = &topRow;
   GameObject& field = Node(topRow, "jsonField", kCentre, Vec2{0, 0}, Vec2{1000, 112});
   auto& input = field.AddComponent<platform::InputField>();
+  input.interactable = false;  // it shows the recorded level; the copy button takes it out
   platform::Text& text = Themed(Label(field, "jsonFieldText", kCentre, Vec2{0, 0}, Vec2{1000, 112}, "", 26, false,
                                       TextAlignment::Center));
   text.wrap = true;
