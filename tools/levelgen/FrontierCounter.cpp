@@ -63,13 +63,20 @@ int PartnerOf(Cut cut, int slot) {
   }
 }
 
+// False when what arrives at a cell from the left and from above cannot be joined there: the two ends of
+// one piece would close a loop, and paths to two different pairs would meet.
+bool CanJoin(unsigned left, unsigned up) {
+  if (IsPieceEnd(left) || IsPieceEnd(up)) return !(left == kOpen && up == kClose);
+  return left == up;
+}
+
 // Joins what arrives at slots x (from the left) and x + 1 (from above) inside one cell; `joined` is the
-// cut with both slots already cleared. Nothing when the join closes a loop or meets two pairs.
+// cut with both slots already cleared.
 std::optional<Cut> JoinBoth(Cut cut, Cut joined, int x) {
   const unsigned left = SlotOf(cut, x);
   const unsigned up = SlotOf(cut, x + 1);
+  if (!CanJoin(left, up)) return std::nullopt;
   if (IsPieceEnd(left) && IsPieceEnd(up)) {
-    if (left == kOpen && up == kClose) return std::nullopt;  // the two ends of one piece
     // The far ends of the two pieces become the ends of one; brackets that meet as ")(" need no change.
     if (left == kOpen && up == kOpen) return WithSlot(joined, PartnerOf(cut, x + 1), kOpen);
     if (left == kClose && up == kClose) return WithSlot(joined, PartnerOf(cut, x), kClose);
@@ -77,7 +84,6 @@ std::optional<Cut> JoinBoth(Cut cut, Cut joined, int x) {
   }
   if (IsPieceEnd(left)) return WithSlot(joined, PartnerOf(cut, x), up);
   if (IsPieceEnd(up)) return WithSlot(joined, PartnerOf(cut, x + 1), left);
-  if (left != up) return std::nullopt;
   return joined;
 }
 
@@ -122,9 +128,13 @@ class Board {
     const auto add = [&](Cut next, std::uint8_t edges) {
       out[At(count++)] = {canRight ? next : next << kSlotBits, edges};
     };
+    // A path sent right meets at once whatever comes into the next cell from above; when that cannot
+    // be taken there, the move is dropped now rather than one cell later.
+    const unsigned nextUp = canRight ? SlotOf(cut, x + 2) : kEmpty;
+    const bool nextTakes = nextUp == kEmpty || pairOf_[At(x + 1 + y * size_)] == kNoPair;
     const auto leave = [&](unsigned value) {
       if (canDown) add(WithSlot(cleared, x, value), kDown);
-      if (canRight) add(WithSlot(cleared, x + 1, value), kRight);
+      if (canRight && nextTakes && (nextUp == kEmpty || CanJoin(value, nextUp))) add(WithSlot(cleared, x + 1, value), kRight);
     };
     const auto keep = [&](std::optional<Cut> joined) {
       if (joined) add(*joined, 0);
@@ -139,7 +149,7 @@ class Board {
       return count;
     }
     if (left == kEmpty && up == kEmpty) {
-      if (canRight && canDown) add(WithSlot(WithSlot(cleared, x, kOpen), x + 1, kClose), kRight | kDown);
+      if (canRight && canDown && nextTakes) add(WithSlot(WithSlot(cleared, x, kOpen), x + 1, kClose), kRight | kDown);
     } else if (left == kEmpty || up == kEmpty) {
       leave(left | up);
     } else {
