@@ -276,23 +276,31 @@ class Sweep {
   std::vector<std::vector<Cut>> kept_;
 };
 
-// The same count swept from each side of the board at once. How many cuts a sweep meets depends much on
-// where it starts (a side crowded with dots cuts the choices down early), and which side is best cannot
-// be told beforehand; so every step goes to the sweep whose cut holds the fewest states, and the first
-// to finish answers. One that runs out of states proves there is no covering.
+// The same count swept from each side of the board at once. How many states a sweep meets depends
+// much on where it starts (a side crowded with dots cuts the choices down early), and which side is
+// best cannot be told beforehand. So the sweeps take turns by the work each has done (the states it has
+// stepped), a sweep whose cut grows to many times the narrowest one's is dropped, and the first to
+// finish answers. One that runs out of states proves there is no covering.
 template <class Tally>
 std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers) {
   // Starting from the top, the bottom, the left and the right.
   constexpr std::array<int, 4> kStarts = {0, 2, 4, 5};
-  std::array<std::unique_ptr<Sweep<Tally>>, kStarts.size()> sweeps;
-  for (std::size_t i = 0; i < kStarts.size(); ++i) sweeps[i] = std::make_unique<Sweep<Tally>>(puzzle, kStarts[i], cap, keepLayers);
+  constexpr std::size_t kDropWidth = 6;
+  struct Runner {
+    std::unique_ptr<Sweep<Tally>> sweep;
+    std::size_t work = 0;
+  };
+  std::vector<Runner> runners;
+  for (int start : kStarts) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
   for (;;) {
-    std::size_t pick = 0;
-    for (std::size_t i = 1; i < sweeps.size(); ++i) {
-      if (sweeps[i]->Width() < sweeps[pick]->Width()) pick = i;
-    }
-    if (sweeps[pick]->Finished()) return std::move(sweeps[pick]);
-    sweeps[pick]->Step();
+    const auto next = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) { return a.work < b.work; });
+    next->work += next->sweep->Width();
+    next->sweep->Step();
+    if (next->sweep->Finished()) return std::move(next->sweep);
+    const std::size_t narrowest = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) {
+                                    return a.sweep->Width() < b.sweep->Width();
+                                  })->sweep->Width();
+    std::erase_if(runners, [&](const Runner& runner) { return runner.sweep->Width() > kDropWidth * narrowest; });
   }
 }
 
