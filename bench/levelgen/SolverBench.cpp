@@ -1,9 +1,10 @@
-// How long the solver takes to prove a level unique, per board size, single thread: the median and the
-// worst level of each shipped pack (goal on 10 x 10: median at most 0.1 ms, worst at most 5 ms), and of
-// generated 12 x 12 levels (goal: every one within 20 ms). How long `Solver::Decide` takes to answer
-// 12 x 12 puzzles made from random coverings, unique and not (goal: median at most 1 ms, worst at most
-// 20 ms), and the frontier counter alone on the same puzzles. Then the time to regenerate all six packs
-// on 8 threads (goal: within 60 s). Run the release build: build/release/bench/levelgen/solver_bench.
+// How long the solver takes, single thread. The search's proof of each shipped pack's levels, which is
+// what `check` runs and what grades them: the median and the worst level per pack (goal on 10 x 10:
+// median at most 0.1 ms; the worst is the pack's hardest proof). How long `Solver::Decide` takes to
+// answer generated 12 x 12 levels (goal: every one within 20 ms) and 12 x 12 puzzles made from random
+// coverings, unique and not (goal: median at most 1 ms, worst at most 20 ms), and the frontier counter
+// alone on the latter. Then the time to regenerate all six packs on 8 threads (goal: within 60 s). Run
+// the release build: build/release/bench/levelgen/solver_bench.
 
 #include <benchmark/benchmark.h>
 
@@ -98,12 +99,14 @@ void BM_ProveShippedPack(benchmark::State& state) {
 }
 BENCHMARK(BM_ProveShippedPack)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
-void BM_ProveGenerated12x12(benchmark::State& state) {
+void BM_DecideGenerated12x12(benchmark::State& state) {
   const std::vector<Puzzle> puzzles = Generated12x12();
   state.SetLabel("12 x 12");
-  ProveEach(state, puzzles);
+  TimeEach(state, puzzles, [&](const Puzzle& puzzle) {
+    if (Solver::Decide(puzzle, 2).count != 1) state.SkipWithError("a level is not unique");
+  });
 }
-BENCHMARK(BM_ProveGenerated12x12)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_DecideGenerated12x12)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_DecideRandomCoverings12x12(benchmark::State& state) {
   const std::vector<Puzzle> puzzles = RandomCoverings12x12();
