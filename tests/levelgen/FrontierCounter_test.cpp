@@ -111,7 +111,8 @@ TEST(FrontierCounter, AgreesWithTheSearchOnRandomPuzzles) {
         std::vector<int> cells(static_cast<std::size_t>(size * size));
         std::iota(cells.begin(), cells.end(), 0);
         for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(i + 1)))]);
-        for (std::size_t p = 0; p < static_cast<std::size_t>(rng.Between(1, 16)); ++p) puzzle.dots.push_back({cells[2 * p], cells[2 * p + 1]});
+        const auto pairs = static_cast<std::size_t>(rng.Between(1, std::min(Solver::kMaxPairs, size * size / 2)));
+        for (std::size_t p = 0; p < pairs; ++p) puzzle.dots.push_back({cells[2 * p], cells[2 * p + 1]});
       }
       const SolveResult search = Solver::Count(puzzle, 3, 20000);
       if (!search.complete) continue;
