@@ -44,6 +44,8 @@ endfunction()
 
 # tonepath_test(NAME SOURCES a_test.cpp ... DEPS lib ...)
 # One GoogleTest executable per subsystem, discovered by ctest. Tests run headless with no sound device.
+# A test's ctest name is its GoogleTest name: parameterised cases name themselves (a name generator), and
+# the printed parameter is left out of the name, since it may hold bytes that change from build to build.
 function(tonepath_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name}_tests ${ARG_SOURCES})
@@ -52,6 +54,7 @@ function(tonepath_test name)
     TONEPATH_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TONEPATH_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
 

@@ -5,6 +5,7 @@
 #include "core/GlobalState.h"
 #include "input/InputsManager.h"
 #include "menus/GUIManager.h"
+#include "menus/InterstitialPacing.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -264,11 +265,10 @@ void ScreenFader::SetPending(bool start, bool restart, bool next) {
 
 bool ScreenFader::InterstitialShown(AfterInterstitial after) {
   AdvertService* ads = guiManager != nullptr ? guiManager->adMobManager : nullptr;
-  if (ads == nullptr || !ads->InterstitialAdIsReadyToView()) return false;
-  if (GlobalState::levelsSinceLastAd < GameConst::interstitialMinLevels) {
-    const int now = static_cast<int>(platform::Time::time());
-    if (GlobalState::lastAdTime + GameConst::interstitialMinSeconds >= now) return false;
-  }
+  if (ads == nullptr) return false;
+  const auto now = static_cast<std::int32_t>(platform::Time::time());
+  const bool loaded = ads->InterstitialAdIsReadyToView();
+  if (!InterstitialDue(loaded, GlobalState::levelsSinceLastAd, GlobalState::lastAdTime, now)) return false;
   GlobalState::afterInterstitial = after;
   ads->HideBanner();
   ads->ShowInterstitial();

@@ -1,6 +1,7 @@
-// The pacing rule at the end of a restart's, next level's or quit's slide-out: an interstitial shows only
-// when one is loaded and at least 5 levels have started since the last advert or its time is more than
-// 300 s past; the flow then waits for the advert to close and goes on where it was heading.
+// The pacing rule in the scene, at the end of a restart's or quit's slide-out: the readiness, the level
+// counter and the clock reach the rule (its own cases are in tests/menus), and after a shown interstitial
+// the flow waits for the advert to close and goes on where it was heading.
+#include <ostream>
 #include <string>
 
 #include "menus/MenuServices.h"
@@ -32,6 +33,11 @@ struct PacingCase {
   int secondsSinceLastAd;
   bool shows;
 };
+
+void PrintTo(const PacingCase& c, std::ostream* out) {
+  *out << c.name << " (loaded " << c.ready << ", " << c.levelsSinceLastAd << " levels, " << c.secondsSinceLastAd
+       << " s since the last advert)";
+}
 
 class InterstitialPacingTest : public test::MainRoadFixture, public ::testing::WithParamInterface<PacingCase> {
  protected:
@@ -103,7 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PacingCase{"NoneLoaded", false, 9, 1000, false},
                       PacingCase{"FourLevelsAndRecent", true, 4, 0, false},
                       PacingCase{"FiveLevels", true, 5, 0, true},
-                      PacingCase{"WithinThreeHundredSeconds", true, 0, 299, false},
                       PacingCase{"MoreThanThreeHundredSeconds", true, 0, 301, true}),
     [](const ::testing::TestParamInfo<PacingCase>& c) { return std::string(c.param.name); });
 
