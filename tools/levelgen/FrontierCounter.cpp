@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "tools/levelgen/Solver.h"
 #include "tools/levelgen/Symmetry.h"
@@ -113,7 +114,6 @@ class Board {
 
   int size() const { return size_; }
   int symmetry() const { return symmetry_; }
-  int PairAt(int cell) const { return pairOf_[At(cell)]; }
 
   // The cuts after deciding cell (x, y) from `cut`, at most two, already moved on to the next row after
   // the last cell of one.
@@ -356,7 +356,7 @@ Solution PathsOf(const Puzzle& puzzle, int symmetry, const std::vector<std::uint
   Solution solution{n, {}};
   for (const auto& dots : puzzle.dots) {
     std::vector<int> path{dots[0]};
-    for (int before = -1, at = dots[0]; at != dots[1] && path.size() <= At(n * n);) {
+    for (int before = -1, at = dots[0]; at != dots[1];) {
       const int x = at % n;
       int next = -1;
       for (int step : {-1, 1, -n, n}) {
@@ -364,6 +364,7 @@ Solution PathsOf(const Puzzle& puzzle, int symmetry, const std::vector<std::uint
         if (to < 0 || to >= n * n || to == before || (step == -1 && x == 0) || (step == 1 && x == n - 1)) continue;
         if (linked(at, to)) next = to;
       }
+      if (next < 0) break;
       before = at;
       at = next;
       path.push_back(at);

@@ -37,9 +37,9 @@ bool SolveCommand::Run(std::string_view fileText, std::ostream& out, std::ostrea
       count = found >= 2 ? "2+" : std::to_string(found);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    char time[32];
-    std::snprintf(time, sizeof time, "%.3f", ms);
-    out << row << ' ' << count << ' ' << time << std::endl;  // a script may read each row as it comes
+    char milliseconds[32];
+    std::snprintf(milliseconds, sizeof milliseconds, "%.3f", ms);
+    out << row << ' ' << count << ' ' << milliseconds << std::endl;  // a script may read each row as it comes
   }
   return allRead;
 }
