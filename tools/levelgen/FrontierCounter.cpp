@@ -120,9 +120,13 @@ class Board {
   int Moves(Cut cut, int x, int y, std::array<Move, 2>& out) const {
     const bool canRight = x + 1 < size_;
     const bool canDown = y + 1 < size_;
-    const unsigned left = SlotOf(cut, x);
-    const unsigned up = SlotOf(cut, x + 1);
-    const Cut cleared = WithSlot(WithSlot(cut, x, kEmpty), x + 1, kEmpty);
+    // The cell's two slots and the one after them, read with a single wide shift.
+    const int shift = kSlotBits * x;
+    const auto near = static_cast<std::uint64_t>(cut >> shift);
+    const auto left = static_cast<unsigned>(near) & kSlotMask;
+    const auto up = static_cast<unsigned>(near >> kSlotBits) & kSlotMask;
+    const Cut cleared = cut & ~(static_cast<Cut>(kSlotMask | (kSlotMask << kSlotBits)) << shift);
+    const auto at = [&](Cut value, int slot) { return value << (shift + kSlotBits * slot); };
     const int pair = pairOf_[At(x + y * size_)];
     int count = 0;
     const auto add = [&](Cut next, std::uint8_t edges) {
@@ -130,11 +134,11 @@ class Board {
     };
     // A path sent right meets at once whatever comes into the next cell from above; when that cannot
     // be taken there, the move is dropped now rather than one cell later.
-    const unsigned nextUp = canRight ? SlotOf(cut, x + 2) : kEmpty;
+    const unsigned nextUp = canRight ? static_cast<unsigned>(near >> (2 * kSlotBits)) & kSlotMask : kEmpty;
     const bool nextTakes = nextUp == kEmpty || pairOf_[At(x + 1 + y * size_)] == kNoPair;
     const auto leave = [&](unsigned value) {
-      if (canDown) add(WithSlot(cleared, x, value), kDown);
-      if (canRight && nextTakes && (nextUp == kEmpty || CanJoin(value, nextUp))) add(WithSlot(cleared, x + 1, value), kRight);
+      if (canDown) add(cleared | at(value, 0), kDown);
+      if (canRight && nextTakes && (nextUp == kEmpty || CanJoin(value, nextUp))) add(cleared | at(value, 1), kRight);
     };
     const auto keep = [&](std::optional<Cut> joined) {
       if (joined) add(*joined, 0);
@@ -149,7 +153,7 @@ class Board {
       return count;
     }
     if (left == kEmpty && up == kEmpty) {
-      if (canRight && canDown && nextTakes) add(WithSlot(WithSlot(cleared, x, kOpen), x + 1, kClose), kRight | kDown);
+      if (canRight && canDown && nextTakes) add(cleared | at(kOpen | (kClose << kSlotBits), 0), kRight | kDown);
     } else if (left == kEmpty || up == kEmpty) {
       leave(left | up);
     } else {
