@@ -46,7 +46,7 @@ class Solver {
   static constexpr int kMaxSize = 12;
   static constexpr int kMaxPairs = 16;
   // The search positions `Decide` spends before it hands a puzzle to the frontier counter.
-  static constexpr std::uint64_t kSearchBudget = 1000;
+  static constexpr std::uint64_t kSearchBudget = 500;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
   // or on one cell).
