@@ -42,7 +42,7 @@ class WideCount {
   std::string ToString() const {
     std::array<std::uint32_t, kLimbs> rest = limbs_;
     std::string digits;
-    do {
+    for (;;) {
       // Divides by 10^9 from the top limb down; the remainder is the next nine digits.
       std::uint64_t remainder = 0;
       for (std::size_t i = kLimbs; i-- > 0;) {
@@ -56,7 +56,7 @@ class WideCount {
         remainder /= 10;
       }
       if (!more) break;
-    } while (true);
+    }
     std::reverse(digits.begin(), digits.end());
     return digits;
   }
