@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/SaveStore.h"
 #include "platform/engine/Scene.h"
-#include "platform/sdl/SdlOffscreenFrame.h"
 #include "platform/sdl/SdlUiDrawing.h"
+#include "platform/sdl/SdlOffscreenFrame.h"
+#include "scenes/SwitchLook.h"
 #include "tests/editor/EditorSceneFixture.h"
 #include "tests/scenes/MainRoadFixture.h"
 
@@ -30,31 +32,29 @@ void Shoot(platform::SdlOffscreenFrame& frame, const std::string& name) {
   }
 }
 
-class ScreenshotsTest : public test::MainRoadFixture {
+class ScreenshotsTest : public test::DrawnRoadFixture {
  protected:
-  void BeforeLoad() override {
-    frame = std::make_unique<platform::SdlOffscreenFrame>(platform::Screen::kReferenceWidth,
-                                                          platform::Screen::kReferenceHeight);
-  }
-  void TearDown() override {
-    MainRoadFixture::TearDown();
-    frame.reset();
-  }
   void Shot(const std::string& name) { Shoot(*frame, name); }
 
-  // The same screen in the other theme, then the theme switched back.
+  // The same screen in the other theme, then the theme switched back; the settings switches slide.
   void ThemeShot(const std::string& name) {
     gui->SwitchBetweenDayAndNightModeButton();
-    Step();
+    StepSeconds(SwitchLook::kSlideSeconds);
     Shot(name);
     gui->SwitchBetweenDayAndNightModeButton();
-    Step();
+    StepSeconds(SwitchLook::kSlideSeconds);
   }
-
-  std::unique_ptr<platform::SdlOffscreenFrame> frame;
 };
 
 TEST_F(ScreenshotsTest, MainRoad) {
+  // Seven levels solved, with every stripe and two with a hint.
+  const int stars[] = {3, 3, 2, 1, 3, 2, 3};
+  for (int i = 0; i < 7; ++i) {
+    SaveStore::levelStatesBeginner[static_cast<std::size_t>(i)] = stars[i];
+    SaveStore::levelScoresBeginner[static_cast<std::size_t>(i)] = 4 + i;
+  }
+  SaveStore::levelUsedHelpBeginner[3] = true;
+  SaveStore::levelUsedHelpBeginner[5] = true;
   StepSeconds(2.0f);
   Shot("main-menu");
   ThemeShot("main-menu-day");
