@@ -85,34 +85,27 @@ SpritePtr RenderGlyph(const std::string& utf8, int pixelSize, bool bold) {
   return std::make_shared<const Sprite>("glyph " + utf8, size, size, std::move(pixels));
 }
 
-int TextWidth(TTF_Font* font, const std::string& text) {
+bool Fits(TTF_Font* font, const std::string& text, int width) {
   int w = 0;
-  return TTF_SizeUTF8(font, text.c_str(), &w, nullptr) == 0 ? w : 0;
+  return TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0 || w <= width;
 }
 
-// A word wider than `width` (a level text has no spaces at all) broken between its characters into
-// pieces that fit, as many characters to a piece as fit; a piece holds at least one character.
-std::vector<std::string> BreakWord(TTF_Font* font, const std::string& word, int width) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (std::size_t at = 0; at < word.size();) {
-    std::size_t next = at + 1;
-    while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
-    const std::string character = word.substr(at, next - at);
-    if (!piece.empty() && TextWidth(font, piece + character) > width) {
-      pieces.push_back(piece);
-      piece.clear();
-    }
-    piece += character;
-    at = next;
+// The longest start of `word` no wider than `width`, at least one character, cut between characters.
+std::size_t FittingStart(TTF_Font* font, const std::string& word, int width) {
+  std::size_t fits = 0;
+  std::size_t next = 0;
+  while (next < word.size()) {
+    std::size_t end = next + 1;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;  // whole UTF-8 characters
+    if (fits > 0 && !Fits(font, word.substr(0, end), width)) break;
+    fits = next = end;
   }
-  if (!piece.empty()) pieces.push_back(piece);
-  return pieces;
+  return fits;
 }
 
 // The text broken into lines no wider than `width` at its spaces, each line without the spaces it was
-// broken at, its own line breaks kept; a word wider than a line is broken between its characters.
-// SDL_ttf's wrapping keeps the breaking space at the start of the next line, which pushes a centred or
+// broken at, its own line breaks kept; a word wider than a line is broken where it overflows. SDL_ttf's
+// wrapping keeps the breaking space at the start of the next line, which pushes a centred or
 // right-aligned line aside.
 std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
   std::string wrapped;
@@ -124,15 +117,18 @@ std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
     while (at < end) {
       const std::size_t wordEnd = std::min(text.find(' ', at), end);
       if (wordEnd > at) {
-        const std::string word = text.substr(at, wordEnd - at);
+        std::string word = text.substr(at, wordEnd - at);
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (TextWidth(font, longer) <= width) {
+        if (Fits(font, longer, width)) {
           line = longer;
         } else {
           if (!line.empty()) wrapped += line + "\n";
-          std::vector<std::string> pieces = BreakWord(font, word, width);
-          for (std::size_t i = 0; i + 1 < pieces.size(); ++i) wrapped += pieces[i] + "\n";
-          line = pieces.empty() ? std::string() : pieces.back();
+          while (!Fits(font, word, width)) {
+            const std::size_t cut = FittingStart(font, word, width);
+            wrapped += word.substr(0, cut) + "\n";
+            word.erase(0, cut);
+          }
+          line = word;
         }
       }
       at = wordEnd + 1;

@@ -9,8 +9,8 @@
 
 #include "core/SaveStore.h"
 #include "platform/engine/Scene.h"
-#include "platform/sdl/SdlOffscreenFrame.h"
 #include "platform/sdl/SdlUiDrawing.h"
+#include "platform/sdl/SdlOffscreenFrame.h"
 #include "scenes/SwitchLook.h"
 #include "tests/editor/EditorSceneFixture.h"
 #include "tests/scenes/MainRoadFixture.h"

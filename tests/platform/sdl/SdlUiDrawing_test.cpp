@@ -112,7 +112,8 @@ TEST_F(UiTextPixelsTest, ShrinkToFitKeepsALongLineInsideItsRectangle) {
   EXPECT_EQ(LitColumns(), std::make_pair(oneLeft, oneRight));
 }
 
-// A field of text shows the start of a long text: the whole lines that fit, from its rectangle's top.
+// A field of text shows the start of a long text (a level text has no blank to break at): the whole lines
+// that fit, from its rectangle's top.
 TEST_F(UiTextPixelsTest, ClipToRectShowsTheFirstWholeLinesOfALongBlock) {
   std::string level = "{\"r\":12,\"l\":[";
   for (int i = 0; i < 60; ++i) level += "{\"x\":" + std::to_string(i % 12) + ",\"y\":" + std::to_string(i / 12) + "},";
@@ -122,6 +123,8 @@ TEST_F(UiTextPixelsTest, ClipToRectShowsTheFirstWholeLinesOfALongBlock) {
   ASSERT_TRUE(drawing->fontsReady());
   EXPECT_LT(whole.bottom, -110) << "the wrapped block is taller than its 200-high rectangle";
   EXPECT_GT(whole.top, 110);
+  EXPECT_GE(whole.left, -200) << "a word wider than the line is broken where it overflows";
+  EXPECT_LE(whole.right, 200);
 
   text.clipToRect = true;
   const Extent clipped = LitExtent();
