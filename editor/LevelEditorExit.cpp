@@ -117,7 +117,10 @@ void LevelEditor::ShowLoadProgress(float progress) {
 
 platform::Routine LevelEditor::EditorLoadSceneRoutine::Run(EditorLoadSceneRoutine routine) {
   LevelEditor& e = *routine.editor;
-  for (GameObject* o : {e.saveLevelGO, e.loadLevelGO, e.editorBottomButtons, e.testScene, e.chessBoard}) Show(o, false);
+  // The grid stands in the world behind the board area, so it goes with the area.
+  for (GameObject* o : {e.saveLevelGO, e.loadLevelGO, e.editorBottomButtons, e.testScene, e.chessBoard, e.editorScene}) {
+    Show(o, false);
+  }
   Show(e.loadingPanel, true);
   Show(e.colorContainer, false);
   Show(e.editorTopRowGO, false);

@@ -130,7 +130,8 @@ TEST_F(LevelEditorExitTest, NothingDrawnLeavesAtOnceFrameByFrameIntoTheMainScene
   EXPECT_NE(OnDisk(SaveStore::settingsKey), settingsBefore) << "the theme reaches the disk on the way out";
   EXPECT_TRUE(GlobalState::interstitialRequestAllowed && GlobalState::rewardedRequestAllowed);
   EXPECT_FALSE(GameData::Instance().isTesting);
-  for (const char* hidden : {"loadLevelGO", "editorBottomButtons", "chessBoard", "colorContainer", "editorTopRowGO"}) {
+  for (const char* hidden :
+       {"loadLevelGO", "editorBottomButtons", "chessBoard", "editorScene", "colorContainer", "editorTopRowGO"}) {
     EXPECT_FALSE(Shown(hidden)) << hidden;
   }
   EXPECT_EQ(editor->routineCount(), 1);
