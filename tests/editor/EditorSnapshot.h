@@ -2,8 +2,7 @@
 // Everything an import may change, taken at once, so a test can tell "nothing changed" from a change:
 // the editor's drawing (grid size, paths, colours per cell, the cells as shown), its recorded level and
 // selected colour, and the level model.
-#include <gtest/gtest.h>
-
+#include <ostream>
 #include <string>
 #include <vector>
 
