@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlInputDevices.h"
 #include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Settings.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   }
 
   if (!line.dataDir.empty()) platform::DataFolder::SetOverride(line.dataDir);
+  for (const auto& [key, value] : line.settings) platform::Settings::Set(key, value);
   if (!platform::DataFolder::Ensure()) {
     std::fprintf(stderr, "tonepath: cannot make the data folder %s; nothing will be kept\n",
                  platform::DataFolder::Path().string().c_str());

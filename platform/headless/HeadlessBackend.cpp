@@ -4,6 +4,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdl/SdlCameraTargets.h"
 
 namespace platform {
 namespace {
@@ -44,6 +45,10 @@ class StopSignals {
 };
 
 }  // namespace
+
+HeadlessBackend::HeadlessBackend(Engine& engine) : engine_(engine) { SdlCameraTargets::Install(engine_); }
+
+HeadlessBackend::~HeadlessBackend() { engine_.SetTargetRenderer(nullptr); }
 
 float HeadlessBackend::FrameSeconds() {
   const int rate = Application::targetFrameRate;
