@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -182,8 +183,13 @@ TEST(AdvertLifetime, NoHandlerRunsAfterDestroyUnderRealTime) {
     rewarded->onOpening().Add(note);
     rewarded->onClosed().Add(note);
     rewarded->onPaid().Add([note](const AdvertValue&) { note(); });
+    // Every fourth one loads before it is shown, so that shows race the destroy too.
+    std::promise<void> loaded;
+    if (i % 4 == 0) rewarded->onLoaded().Add([&loaded] { loaded.set_value(); });
     rewarded->Load({});
-    for (int spin = 0; spin < i % 50 && !rewarded->IsLoaded(); ++spin) std::this_thread::yield();
+    if (i % 4 == 0) {
+      ASSERT_EQ(loaded.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    }
     rewarded->Show();
     if (i % 2 == 0) {
       rewarded->Destroy();
@@ -194,7 +200,7 @@ TEST(AdvertLifetime, NoHandlerRunsAfterDestroyUnderRealTime) {
   }
   sdk.Shutdown();
   EXPECT_EQ(late, 0);
-  EXPECT_GT(calls, 0) << "the worker did answer";
+  EXPECT_GE(calls, 50) << "every fourth advert answered at least once";
 }
 
 TEST(AdvertLifetime, ShutdownJoinsTheWorkerAndDropsWhatWasDue) {
