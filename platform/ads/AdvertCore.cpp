@@ -165,6 +165,11 @@ void AdvertCore::ClosedByViewer(bool watchedFully) {
   Later(sdk->Script().delaySeconds, [watchedFully](AdvertCore& c) { c.FireClose(watchedFully); });
 }
 
+bool AdvertCore::PaysWhenWatched() const {
+  const std::lock_guard lock(mutex);
+  return kind == AdvertKind::rewarded && rewardedEnd_ != RewardedShowOutcome::closeOnly;
+}
+
 void AdvertCore::FireClose(bool watchedFully) {
   if (kind == AdvertKind::interstitial) {
     onClosed.Fire();
@@ -174,7 +179,7 @@ void AdvertCore::FireClose(bool watchedFully) {
     return;
   }
   const AdvertReward reward{"hint", 1.0};
-  const bool pays = watchedFully && rewardedEnd_ != RewardedShowOutcome::closeOnly;
+  const bool pays = watchedFully && PaysWhenWatched();
   if (pays && rewardedEnd_ == RewardedShowOutcome::rewardThenClose) onRewardEarned.Fire(reward);
   onClosed.Fire();
   if (pays && rewardedEnd_ == RewardedShowOutcome::closeThenReward) onRewardEarned.Fire(reward);

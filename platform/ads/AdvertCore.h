@@ -59,6 +59,8 @@ struct AdvertCore : std::enable_shared_from_this<AdvertCore> {
   void Show();
   // The viewer closed the advert the SDK had on screen.
   void ClosedByViewer(bool watchedFully);
+  // A rewarded advert whose show, watched to the end, pays.
+  bool PaysWhenWatched() const;
   // Banners.
   void SetHidden(bool hidden);
   bool Visible() const;

@@ -111,7 +111,7 @@ std::optional<ShownAdvert> AdvertSdk::shownAdvert() const {
   view.countdownSeconds = kCountdownSeconds;
   const bool done = view.secondsShown >= kCountdownSeconds;
   view.closable = advert->kind == AdvertKind::rewarded || done;
-  view.pays = advert->kind == AdvertKind::rewarded && done;
+  view.pays = done && advert->PaysWhenWatched();
   return view;
 }
 

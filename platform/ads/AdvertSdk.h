@@ -43,7 +43,7 @@ struct ShownAdvert {
   double countdownSeconds = 0.0;
   // The close button is there.
   bool closable = false;
-  // A rewarded advert closed now pays its reward.
+  // A rewarded advert closed now pays its reward (watched to the end, and scripted to pay).
   bool pays = false;
 };
 

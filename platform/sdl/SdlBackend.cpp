@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/clipboard/Clipboard.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
-#include "platform/clipboard/Clipboard.h"
 #include "platform/sdl/SdlCameraTargets.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFullScreen.h"

@@ -2,6 +2,8 @@
 // of it on the SDK's worker thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -266,17 +268,20 @@ TEST(AdvertSdk, AWatchedAdvertStaysUntilTheViewerClosesItAndPaysOnlyWhenWatchedT
     double secondsOnScreen;
     bool closes;
     Events end;
+    RewardedShowOutcome script = RewardedShowOutcome::rewardThenClose;
   };
   const Case cases[] = {
       {AdvertKind::interstitial, 4.5, false, {}},  // its close button comes with the countdown's end
       {AdvertKind::interstitial, 5.0, true, {"ad closed"}},
       {AdvertKind::rewarded, 4.5, true, {"ad closed"}},  // closed early: no reward
       {AdvertKind::rewarded, 5.0, true, {"ad reward", "ad closed"}},
+      {AdvertKind::rewarded, 5.0, true, {"ad closed", "ad reward"}, RewardedShowOutcome::closeThenReward},
+      {AdvertKind::rewarded, 5.0, true, {"ad closed"}, RewardedShowOutcome::closeOnly},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.kind == AdvertKind::rewarded ? "rewarded " : "interstitial ")
-                                      << c.secondsOnScreen);
-    ManualSdk m;
+                                      << c.secondsOnScreen << " s, script " << static_cast<int>(c.script));
+    ManualSdk m(Rewarded(c.script));
     m.sdk.SetWatched(true);
     AdvertRecorder log;
     InterstitialAdvert interstitial("unit");
@@ -294,6 +299,8 @@ TEST(AdvertSdk, AWatchedAdvertStaysUntilTheViewerClosesItAndPaysOnlyWhenWatchedT
     ASSERT_TRUE(m.sdk.shownAdvert().has_value());
     EXPECT_EQ(m.sdk.shownAdvert()->kind, c.kind);
     EXPECT_EQ(m.sdk.shownAdvert()->closable, c.closes);
+    EXPECT_EQ(m.sdk.shownAdvert()->pays, std::find(c.end.begin(), c.end.end(), "ad reward") != c.end.end())
+        << "what the window says closing now gives";
     m.sdk.CloseShownAdvert();
     EXPECT_EQ(m.sdk.shownAdvert().has_value(), !c.closes);
     m.clock->Advance(1.0);
