@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlInputDevices.h"
 #include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
@@ -34,11 +35,10 @@ int main(int argc, char** argv) {
 
   if (!line.dataDir.empty()) platform::DataFolder::SetOverride(line.dataDir);
   for (const auto& [key, value] : line.settings) platform::Settings::Set(key, value);
-  if (!platform::DataFolder::Ensure()) {
-    std::fprintf(stderr, "tonepath: cannot make the data folder %s; nothing will be kept\n",
-                 platform::DataFolder::Path().string().c_str());
-  }
   platform::Application::SetPersistentDataPath(platform::DataFolder::Path().string());
+  // Opened before the first frame: it makes the data folder and takes its lock, and whatever keeps this
+  // run from saving (no folder, a second instance, an unreadable store) is said at once.
+  platform::PlayerPrefs::Shared();
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);
@@ -67,5 +67,5 @@ int main(int argc, char** argv) {
   platform::SdlAudioDevice sound(platform::AudioMixer::Shared());
   sound.Install(engine);
   backend.Run(line.frames);
-  return 0;
+  return backend.stoppedBy() != 0 ? 128 + backend.stoppedBy() : 0;
 }

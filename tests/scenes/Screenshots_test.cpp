@@ -1,28 +1,22 @@
 // Pictures of the game as the desktop backend draws it at the reference size: the main road (main menu,
-// difficulty and levels menus, a level in play, the finish screen), the settings and the dialogs, and a
-// pack's last level with a best score to beat. Each is checked for being drawn at all; with
+// difficulty and levels menus, a level in play, the finish screen), the settings and the dialogs, a
+// pack's last level with a best score to beat, and the loading panel on the way into the editor. Each is checked for being drawn at all; with
 // TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (docs/ and the README's pictures come
 // from here).
 #include <cstdlib>
 #include <string>
 
-#include "platform/sdl/SdlOffscreenFrame.h"
+#include "core/SaveStore.h"
+#include "platform/engine/Scene.h"
 #include "platform/sdl/SdlUiDrawing.h"
+#include "scenes/SwitchLook.h"
 #include "tests/scenes/MainRoadFixture.h"
 
 namespace tonepath {
 namespace {
 
-class ScreenshotsTest : public test::MainRoadFixture {
+class ScreenshotsTest : public test::DrawnRoadFixture {
  protected:
-  void BeforeLoad() override {
-    frame = std::make_unique<platform::SdlOffscreenFrame>(platform::Screen::kReferenceWidth,
-                                                          platform::Screen::kReferenceHeight);
-  }
-  void TearDown() override {
-    MainRoadFixture::TearDown();
-    frame.reset();
-  }
   // Draws the frame; it must show more than a few colours (a blank or black screen fails).
   void Shot(const std::string& name) {
     ASSERT_TRUE(frame->ready()) << frame->error();
@@ -36,19 +30,25 @@ class ScreenshotsTest : public test::MainRoadFixture {
     }
   }
 
-  // The same screen in the other theme, then the theme switched back.
+  // The same screen in the other theme, then the theme switched back; the settings switches slide.
   void ThemeShot(const std::string& name) {
     gui->SwitchBetweenDayAndNightModeButton();
-    Step();
+    StepSeconds(SwitchLook::kSlideSeconds);
     Shot(name);
     gui->SwitchBetweenDayAndNightModeButton();
-    Step();
+    StepSeconds(SwitchLook::kSlideSeconds);
   }
-
-  std::unique_ptr<platform::SdlOffscreenFrame> frame;
 };
 
 TEST_F(ScreenshotsTest, MainRoad) {
+  // Seven levels solved, with every stripe and two with a hint.
+  const int stars[] = {3, 3, 2, 1, 3, 2, 3};
+  for (int i = 0; i < 7; ++i) {
+    SaveStore::levelStatesBeginner[static_cast<std::size_t>(i)] = stars[i];
+    SaveStore::levelScoresBeginner[static_cast<std::size_t>(i)] = 4 + i;
+  }
+  SaveStore::levelUsedHelpBeginner[3] = true;
+  SaveStore::levelUsedHelpBeginner[5] = true;
   StepSeconds(2.0f);
   Shot("main-menu");
   ThemeShot("main-menu-day");
@@ -100,6 +100,28 @@ TEST_F(ScreenshotsTest, LastLevelOfAPack) {
   Settle();
   Shot("finish-screen-last-level");
   ThemeShot("finish-screen-last-level-day");
+}
+
+// With the game's own editor scene when it has one, else a stand-in: the picture is taken before it loads.
+class LoadingPanelShot : public ScreenshotsTest {
+ protected:
+  void RegisterScenes() override {
+    RegisterGameScenes();
+    if (!platform::SceneManager::HasScene(GameConst::levelEditorSceneName)) {
+      platform::SceneManager::RegisterScene(GameConst::levelEditorSceneName, [](platform::Scene& scene) {
+        scene.CreateObject("StandInEditor");
+      });
+    }
+  }
+};
+
+TEST_F(LoadingPanelShot, OnTheWayIntoTheEditor) {
+  StepSeconds(2.0f);
+  ClickAt(CentreOf("menu_button_bg_editor"));
+  for (int i = 0; i < 60 && !Shown("loadingPanel"); ++i) Step();
+  Step(2);
+  ASSERT_EQ(TextOf("loadingText"), "67%");
+  Shot("loading-panel");
 }
 
 }  // namespace
