@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -137,6 +139,30 @@ TEST_F(AnalyticsTest, AnUnwritableFileDropsTheEventsAndSaysSoOnce) {
   // Writable again: the events go out as before.
   Settings::ClearSet();
   EXPECT_TRUE(Analytics::CustomEvent("app_quit"));
+}
+
+TEST_F(AnalyticsTest, WithNoDataFolderNothingIsWrittenAnywhere) {
+  const auto saved = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return value;
+  };
+  const std::optional<std::string> home = saved("HOME");
+  const std::optional<std::string> xdg = saved("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_DATA_HOME");
+  DataFolder::SetOverride({});
+  const fs::path started = fs::current_path();
+  fs::current_path(folder);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Analytics::File(), fs::path());
+  EXPECT_FALSE(Analytics::CustomEvent("app_quit"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  fs::current_path(started);
+  if (home) ::setenv("HOME", home->c_str(), 1);
+  if (xdg) ::setenv("XDG_DATA_HOME", xdg->c_str(), 1);
+  EXPECT_NE(said.find("no data folder"), std::string::npos) << said;
+  EXPECT_TRUE(fs::is_empty(folder)) << "not in the folder the game started in";
 }
 
 TEST_F(AnalyticsTest, TextsThatAreNoUtf8StillMakeALineOfJson) {
