@@ -4,8 +4,8 @@
 // scheduled), one at a time, never on the thread that scheduled them. Stop drops what is still pending
 // and joins the thread; nothing runs after it returns.
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "platform/ads/AdvertClock.h"
