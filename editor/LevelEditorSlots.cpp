@@ -1,5 +1,5 @@
 // The editor controller: the load panel (pack and position selectors, the import channels), the loader
-// that lays a level onto the grid, and the save panel (the custom slot selector and the save).
+// that lays a level onto the grid, and the save panel (the custom slot selector, the save and the copy).
 #include <array>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "editor/LevelEditor.h"
 #include "editor/TouchDotsCenterEditor.h"
 #include "menus/WidgetSteps.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 
@@ -121,6 +122,14 @@ void LevelEditor::LoadLevelFromGame() {
   }
 }
 
+void LevelEditor::LoadLevelFromClipboard() {
+  PlaySound(SoundId::UISaveLoad);
+  const std::string text = platform::Clipboard::GetText();
+  SetText(txtLoadFromClipboardStatus, GetStatusTextFromData(text, LevelDataSource::LoadFromClipboard));
+  ColorClipboardStatus();
+  if (LoadLevelIntoEditor(true, text)) GameData::Instance().difficulty = GameConst::customDifficulty;
+}
+
 void LevelEditor::LoadDataFromInputField() {
   PlaySound(SoundId::UISaveLoad);
   const std::string text = tmp_InputField != nullptr ? tmp_InputField->text() : std::string();
@@ -210,6 +219,11 @@ void LevelEditor::Save() {
     SaveStore::DeleteCustomLevel(savePosition);
   }
   RefreshSaveStatus();
+}
+
+void LevelEditor::SaveLevelToClipboard() {
+  PlaySound(SoundId::UISaveLoad);
+  if (!tempLevel.IsNull()) platform::Clipboard::SetText(tempLevel.ToCompact());
 }
 
 // ---- The slot steppers ----

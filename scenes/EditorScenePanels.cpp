@@ -159,7 +159,7 @@ void EditorSceneBuilder::BuildLoadPanel(GameObject& panels) {
   clipboard.Caption("txtLoadFromClipboard", &e.txtLoadFromClipboard);
   clipboard.Status("txtLoadFromClipboardStatus", &e.txtLoadFromClipboardStatus);
   clipboard.Action("loadFromClipboardButtonBGImage", &e.loadFromClipboardButtonBGImage, "loadFromClipboardTxt",
-                   &e.loadFromClipboardTxt, {});
+                   &e.loadFromClipboardTxt, [editorPtr] { editorPtr->LoadLevelFromClipboard(); });
   // A level file's status: this build reads no level files, so it is never shown.
   e.txtLoadFileStatus = &Themed(Label(panel, "txtLoadFileStatus", Vec2{0, 0}, clipboard.At(kControlsCentre),
                                       Vec2{kControlsWidth, 64}, "", 24, false));
@@ -190,7 +190,7 @@ void EditorSceneBuilder::BuildSavePanel(GameObject& panels) {
   const PanelRow clipboard{*this, panel, 1};
   clipboard.Caption("txtSaveToClipboard", &e.txtSaveToClipboard);
   clipboard.Action("saveToClipboardButtonBGImage", &e.saveToClipboardButtonBGImage, "saveToClipboardTxt",
-                   &e.saveToClipboardTxt, {});
+                   &e.saveToClipboardTxt, [editorPtr] { editorPtr->SaveLevelToClipboard(); });
   panel.SetActive(false);
 }
 

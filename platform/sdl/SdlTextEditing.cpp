@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/clipboard/Clipboard.h"
 #include "platform/engine/ui/InputField.h"
 
 namespace platform {
@@ -22,6 +23,12 @@ bool SendToFocusedTextField(const SDL_Event& event) {
     case SDLK_RIGHT: field->Edit(Key::Right); break;
     case SDLK_HOME: field->Edit(Key::Home); break;
     case SDLK_END: field->Edit(Key::End); break;
+    case SDLK_v:
+      if ((event.key.keysym.mod & KMOD_CTRL) != 0) field->Insert(Clipboard::GetText());
+      break;
+    case SDLK_INSERT:
+      if ((event.key.keysym.mod & KMOD_SHIFT) != 0) field->Insert(Clipboard::GetText());
+      break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_ESCAPE:

@@ -1,14 +1,17 @@
 // The ways a level comes into the editor (a custom slot, the clipboard, the text field, a file), each
 // offered the same texts: every text shows its status by its source (kept in the source's status field,
 // coloured where the source is), and only a text that passes the check changes the editor; then the
-// grid shows exactly that level. Also the load selectors.
+// grid shows exactly that level. Also a clipboard that fails or answers a flood or broken bytes, the copy
+// out, and the load selectors.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GlobalState.h"
 #include "core/SaveStore.h"
 #include "editor/LevelCheck.h"
+#include "platform/clipboard/ClipboardDouble.h"
 #include "tests/editor/EditorSceneFixture.h"
 #include "tests/editor/EditorSnapshot.h"
 
@@ -105,6 +108,12 @@ class LevelEditorImportTest : public test::EditorSceneFixture {
            t.editor->LoadLevelFromGame();
          },
          [](LevelEditor& e) { return e.txtLoadPositionStatus; }, &GlobalState::loadFromPositionStatus},
+        {"clipboard",
+         [](LevelEditorImportTest& t, const std::string& text) {
+           t.clipboard->text = text;
+           t.editor->LoadLevelFromClipboard();
+         },
+         [](LevelEditor& e) { return e.txtLoadFromClipboardStatus; }, &GlobalState::loadFromClipboardStatus},
         {"text field",
          [](LevelEditorImportTest& t, const std::string& text) {
            t.editor->tmp_InputField->SetText(text);
@@ -116,12 +125,20 @@ class LevelEditorImportTest : public test::EditorSceneFixture {
     };
   }
 
+  void BeforeLoad() override { platform::Clipboard::Use(clipboard); }
+  void TearDown() override {
+    platform::Clipboard::Use(nullptr);
+    EditorSceneFixture::TearDown();
+  }
+
   // The editor holding a drawn level, in colour 4 (not the colour a load selects).
   void HoldADrawnLevel() {
     editor->GridCleanConfirm();
     Draw({{6, {{0, 4}, {1, 4}, {2, 4}}}, {9, {{4, 0}, {4, 1}}}});
     editor->ClickDotColor(4);
   }
+
+  std::shared_ptr<platform::ClipboardDouble> clipboard = std::make_shared<platform::ClipboardDouble>();
 };
 
 TEST_F(LevelEditorImportTest, EveryChannelLoadsOnlyWhatPassesTheCheck) {
@@ -177,6 +194,42 @@ TEST_F(LevelEditorImportTest, EveryChannelLoadsOnlyWhatPassesTheCheck) {
       EXPECT_TRUE(LevelCheck::OfText(JsonText()).ok());
     }
   }
+}
+
+TEST_F(LevelEditorImportTest, AClipboardThatFailsFloodsOrBreaksItsBytesChangesNothingButTheStatus) {
+  using Answer = platform::ClipboardDouble::Answer;
+  const std::string level = LevelText("6", kThreeOnSix);
+  const struct {
+    Answer answer;
+    Status status;
+  } cases[] = {{Answer::failure, Status::emptyData}, {Answer::huge, Status::WrongData},
+               {Answer::invalidUtf8, Status::WrongData}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    HoldADrawnLevel();
+    const test::EditorSnapshot before = test::EditorSnapshot::Of(*editor);
+    clipboard->text = level;
+    clipboard->answer = c.answer;
+    editor->LoadLevelFromClipboard();
+    EXPECT_EQ(GlobalState::loadFromClipboardStatus, c.status);
+    EXPECT_EQ(test::EditorSnapshot::Of(*editor), before);
+  }
+  clipboard->answer = Answer::text;
+  editor->LoadLevelFromClipboard();
+  EXPECT_EQ(editor->gridSizeX, 6) << "the same level, read whole, loads";
+}
+
+TEST_F(LevelEditorImportTest, CopyingOutGivesTheRecordedLevelAndNothingWithoutOne) {
+  editor->SaveLevelToClipboard();
+  EXPECT_EQ(clipboard->sets, 0) << "nothing drawn, nothing copied";
+  HoldADrawnLevel();
+  editor->SaveLevelToClipboard();
+  EXPECT_EQ(clipboard->text, JsonText());
+  clipboard->refusesText = true;
+  Draw({{2, {{4, 4}, {4, 3}}}});
+  editor->SaveLevelToClipboard();
+  EXPECT_NE(clipboard->text, JsonText()) << "a clipboard that refuses keeps its text";
+  EXPECT_FALSE(JsonText().empty());
 }
 
 // The load selectors: a position stepping round its pack, packs in their order, and a position that

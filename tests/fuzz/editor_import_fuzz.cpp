@@ -3,9 +3,9 @@
 // level is laid here again, cell by cell (within the check's limits of length and depth and with the
 // format's reading of the size, a size of 5 to 12, 1 to 16 paths, each of two points or more on distinct
 // whole-number cells of the board).
-// Then the same bytes are pasted into the text field of an editor scene holding a level, and loaded: the
-// editor either stays exactly as it was, or holds exactly the pasted level (the field's own cleaning
-// applied), its grid, drawing and level model agreeing cell by cell.
+// Then the same bytes are pasted into an editor scene holding a level, through the text field and through
+// the clipboard, and loaded: the editor either stays exactly as it was, or holds exactly the pasted level
+// (the field's own cleaning applied), its grid, drawing and level model agreeing cell by cell.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "core/LevelText.h"
 #include "editor/LevelCheck.h"
 #include "editor/LevelEditor.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -133,11 +134,25 @@ bool HoldsLevel(const tonepath::LevelEditor& editor, std::string_view text) {
          tonepath::LevelCheck::OfLevel(editor.tempLevel).ok();
 }
 
+// The editor as it was before the paste, or holding exactly the pasted level.
+void Check(const tonepath::LevelEditor& editor, const tonepath::test::EditorSnapshot& before, std::string_view pasted) {
+  if (tonepath::LevelCheck::OfText(pasted).ok()) {
+    if (!HoldsLevel(editor, pasted)) std::abort();
+  } else if (!(tonepath::test::EditorSnapshot::Of(editor) == before)) {
+    std::abort();
+  }
+}
+
+// The bytes pasted into the text field (which cleans them) and loaded, then read from the clipboard as
+// they are and loaded, each time into the editor holding kHeld in colour 7.
 void PasteIntoTheEditor(std::string_view bytes) {
   tonepath::LevelEditor& editor = SceneEditor();
-  if (!editor.LoadLevelIntoEditor(true, kHeld)) std::abort();
-  editor.ClickDotColor(7);
-  const tonepath::test::EditorSnapshot before = tonepath::test::EditorSnapshot::Of(editor);
+  const auto hold = [&editor] {
+    if (!editor.LoadLevelIntoEditor(true, kHeld)) std::abort();
+    editor.ClickDotColor(7);
+    return tonepath::test::EditorSnapshot::Of(editor);
+  };
+  tonepath::test::EditorSnapshot before = hold();
   platform::InputField& field = *editor.tmp_InputField;
   field.SetText("");
   field.ActivateInputField();
@@ -145,11 +160,12 @@ void PasteIntoTheEditor(std::string_view bytes) {
   field.DeactivateInputField();
   const std::string pasted = field.text();
   editor.LoadDataFromInputField();
-  if (tonepath::LevelCheck::OfText(pasted).ok()) {
-    if (!HoldsLevel(editor, pasted)) std::abort();
-  } else if (!(tonepath::test::EditorSnapshot::Of(editor) == before)) {
-    std::abort();
-  }
+  Check(editor, before, pasted);
+
+  before = hold();
+  platform::Clipboard::SetText(std::string(bytes));
+  editor.LoadLevelFromClipboard();
+  Check(editor, before, bytes);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/clipboard/Clipboard.h"
+#include "platform/clipboard/ClipboardDouble.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -36,8 +38,9 @@ class SdlTextEditingTest : public ::testing::Test {
     InputSystem::Reset();
   }
 
-  void Key(SDL_Keycode sym, SDL_Scancode code, bool down) {
+  void Key(SDL_Keycode sym, SDL_Scancode code, bool down, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
+    e.key.keysym.mod = mod;
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = sym;
@@ -110,6 +113,40 @@ TEST_F(SdlTextEditingTest, ReturnEscapeTabAndBackGiveTheKeyboardBack) {
   }
   Type("late");
   EXPECT_EQ(field->text(), "") << "typing after the field let go reaches nothing";
+}
+
+TEST_F(SdlTextEditingTest, CtrlVAndShiftInsertPasteTheClipboardCleanedAndCutAtTheLimit) {
+  auto clipboard = std::make_shared<ClipboardDouble>();
+  Clipboard::Use(clipboard);
+  using Answer = ClipboardDouble::Answer;
+  const std::string level = "{\"r\":5,\"l\":[]}";
+  const struct {
+    const char* what;
+    Answer answer;
+    SDL_Keycode sym;
+    SDL_Scancode code;
+    Uint16 mod;
+    std::string pasted;
+  } cases[] = {
+      {"Ctrl+V", Answer::text, SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL, level},
+      {"Shift+Insert", Answer::text, SDLK_INSERT, SDL_SCANCODE_INSERT, KMOD_RSHIFT, level},
+      {"V alone types through the text event only", Answer::text, SDLK_v, SDL_SCANCODE_V, KMOD_NONE, ""},
+      {"a clipboard that cannot be read", Answer::failure, SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL, ""},
+      {"broken bytes", Answer::invalidUtf8, SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL, "{\"r\":5,(\"l\":[]}"},
+      {"a flood", Answer::huge, SDLK_v, SDL_SCANCODE_V, KMOD_LCTRL, std::string(40, 'x')},
+  };
+  field->characterLimit = 40;
+  for (const auto& c : cases) {
+    field->SetText("");
+    field->ActivateInputField();
+    clipboard->text = c.answer == Answer::huge ? "" : level;
+    clipboard->answer = c.answer;
+    Key(c.sym, c.code, true, c.mod);
+    Key(c.sym, c.code, false, c.mod);
+    EXPECT_EQ(field->text(), c.pasted) << c.what;
+    EXPECT_TRUE(field->isFocused()) << c.what;
+  }
+  Clipboard::Use(nullptr);
 }
 
 }  // namespace
