@@ -55,7 +55,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--scene NAME] [--set KEY=VALUE]...\n"
+  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--scene NAME]\n"
+         "                [--set KEY=VALUE]...\n"
          "  --headless      run with no window and no sound device\n"
          "  --frames N      quit in order after N frames\n"
          "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n"
