@@ -158,8 +158,8 @@ bool GameData::LoadLevel(bool useText, std::string_view levelText, std::int32_t 
   const platform::JsonNode& colorList = level["d"];
   if (!colorList.IsNull()) {
     CheckColorList(colorList);
-    dotColors = (customColorDuplicitiesCheck > 0 || customColorOutOfRangeCheck) ? ColorsInPathOrder(pathCount)
-                                                                                : WithUncoveredPaths(colorList, pathCount);
+    const bool unusable = customColorDuplicitiesCheck > 0 || customColorOutOfRangeCheck;
+    dotColors = unusable ? ColorsInPathOrder(pathCount) : WithUncoveredPaths(colorList, pathCount);
   } else {
     dotColors = ColorsInPathOrder(pathCount);
   }

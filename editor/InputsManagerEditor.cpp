@@ -127,12 +127,18 @@ void InputsManagerEditor::OnClick(const CallbackContext& context) {
   const std::optional<platform::Vec2> point = TouchWorldPoint();
   if (!point) return;
   const bool press = context.ReadValueFloat() > 0.5f;
-  if (Testing()) {
-    if (touchDotsCenterEditor == nullptr) return;
-    press ? touchDotsCenterEditor->OnMouseDownNew(*point) : touchDotsCenterEditor->OnMouseUpNew(*point);
-  } else {
-    if (dragInEditor == nullptr) return;
-    press ? dragInEditor->OnMouseDownNew(*point) : dragInEditor->OnMouseUpNew(*point);
+  if (Testing() && touchDotsCenterEditor != nullptr) {
+    if (press) {
+      touchDotsCenterEditor->OnMouseDownNew(*point);
+    } else {
+      touchDotsCenterEditor->OnMouseUpNew(*point);
+    }
+  } else if (!Testing() && dragInEditor != nullptr) {
+    if (press) {
+      dragInEditor->OnMouseDownNew(*point);
+    } else {
+      dragInEditor->OnMouseUpNew(*point);
+    }
   }
   if (press) heldPoint_ = point;
 }

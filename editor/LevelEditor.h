@@ -307,12 +307,12 @@ class LevelEditor : public platform::Behaviour, public EditorSlideOutReceiver {
   // Restarts the level under test: the ResetGrid of test mode.
   void RestartTest();
   void ShowLoadProgress(float progress);
-
-  bool leaving_ = false;         // the exit was confirmed
-  bool settingsSaved_ = false;   // QuitToMainScene has saved the settings
   void CountUsedPaths();
   void ColorStatus(Text* text, LevelDataStatus status) const;
   Material ThemeFont() const;
+
+  bool leaving_ = false;        // the exit was confirmed
+  bool settingsSaved_ = false;  // QuitToMainScene has run, and saved the settings
 };
 
 }  // namespace tonepath

@@ -118,7 +118,8 @@ void LevelEditor::ShowLoadProgress(float progress) {
 platform::Routine LevelEditor::EditorLoadSceneRoutine::Run(EditorLoadSceneRoutine routine) {
   LevelEditor& e = *routine.editor;
   // The grid stands in the world behind the board area, so it goes with the area.
-  for (GameObject* o : {e.saveLevelGO, e.loadLevelGO, e.editorBottomButtons, e.testScene, e.chessBoard, e.editorScene}) {
+  for (GameObject* o :
+       {e.saveLevelGO, e.loadLevelGO, e.editorBottomButtons, e.testScene, e.chessBoard, e.editorScene}) {
     Show(o, false);
   }
   Show(e.loadingPanel, true);

@@ -40,8 +40,8 @@ void PlayStepSound() { PlaySound(SaveStore::simpleSounds ? SoundId::UIClick : So
 }  // namespace
 
 void LevelEditor::RefreshLoadStatus() {
-  SetText(txtLoadPositionStatus, GetStatusTextFromData(GameData::Instance().GetLevelString(loadPosition, loadDifficulty),
-                                                       LevelDataSource::LoadFromPosition));
+  const std::string text = GameData::Instance().GetLevelString(loadPosition, loadDifficulty);
+  SetText(txtLoadPositionStatus, GetStatusTextFromData(text, LevelDataSource::LoadFromPosition));
   ColorLoadPositionStatus();
 }
 

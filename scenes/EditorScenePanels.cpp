@@ -69,15 +69,13 @@ struct PanelRow {
     (*status)->wrap = true;
   }
   // The wide button at the row's end: its background and caption.
-  platform::Button& Action(const std::string& name, Image** background, const std::string& captionName, Text** caption,
-                           std::function<void()> onClick) const {
+  void Action(const std::string& name, Image** background, const std::string& captionName, Text** caption,
+              std::function<void()> onClick) const {
     GameObject& o = Node(panel, name, Vec2{0, 0}, At(kActionCentre), Vec2{190, 90});
     *background = &AddImage(o, b.editorSprites.panelButton, GameConst::buttonBGDay);
-    platform::Button& button = MakeButton(o, **background);
-    if (onClick) button.onClick.AddListener(std::move(onClick));
+    MakeButton(o, **background).onClick.AddListener(std::move(onClick));
     *caption = &b.Themed(Label(o, captionName, kCentre, Vec2{0, 0}, Vec2{170, 80}, "", 34, true));
     (*caption)->shrinkToFit = true;
-    return button;
   }
   // A round stepper: its disc, the ring inside it and its sign.
   platform::Button& Stepper(const std::string& name, float x, Image** disc, Image** ring, const std::string& signName,
@@ -120,15 +118,16 @@ void EditorSceneBuilder::BuildLoadPanel(GameObject& panels) {
       .Stepper("loadButtonBGImageDifficultyNext", 568, &e.loadButtonBGImageDifficultyNext,
                &e.loadButtonInsideImageDifficultyNext, "txtLoadDifficultyPlus", &e.txtLoadDifficultyPlus, "+")
       .onClick.AddListener([editorPtr] { editorPtr->PlusLevelDifficulty(); });
+  const auto loadUp = [editorPtr] { editorPtr->LevelLoadPlusMinusButtonUp(); };
   HoldToRepeat(level.Stepper("loadButtonBGImagePositionPrev", 654, &e.loadButtonBGImagePositionPrev,
                              &e.loadButtonInsideImagePositionPrev, "txtLoadFromPositionMinus",
                              &e.txtLoadFromPositionMinus, "\u2212"),
-               [editorPtr] { editorPtr->LevelLoadMinusButton(); }, [editorPtr] { editorPtr->LevelLoadPlusMinusButtonUp(); });
+               [editorPtr] { editorPtr->LevelLoadMinusButton(); }, loadUp);
   e.txtLoadPosition = &level.Value("txtLoadPosition", 725, 70);
   HoldToRepeat(level.Stepper("loadButtonBGImagePositionNext", 796, &e.loadButtonBGImagePositionNext,
                              &e.loadButtonInsideImagePositionNext, "txtLoadFromPositionPlus",
                              &e.txtLoadFromPositionPlus, "+"),
-               [editorPtr] { editorPtr->LevelLoadPlusButton(); }, [editorPtr] { editorPtr->LevelLoadPlusMinusButtonUp(); });
+               [editorPtr] { editorPtr->LevelLoadPlusButton(); }, loadUp);
   level.Action("loadFromPositionButtonBGImage", &e.loadFromPositionButtonBGImage, "loadFromPositionTxt",
                &e.loadFromPositionTxt, [editorPtr] { editorPtr->LoadLevelFromGame(); });
 
@@ -175,15 +174,16 @@ void EditorSceneBuilder::BuildSavePanel(GameObject& panels) {
   slot.Caption("txtSaveCustomLevelAtPosition", &e.txtSaveCustomLevelAtPosition);
   slot.Status("txtSavePositionStatus", &e.txtSavePositionStatus);
   LevelEditor* editorPtr = &e;
+  const auto saveUp = [editorPtr] { editorPtr->LevelSavePlusMinusButtonUp(); };
   HoldToRepeat(slot.Stepper("saveButtonBGImagePositionPrev", kControlsCentre - 110, &e.saveButtonBGImagePositionPrev,
                             &e.saveButtonInsideImagePositionPrev, "txtSaveToPositionMinus", &e.txtSaveToPositionMinus,
                             "\u2212"),
-               [editorPtr] { editorPtr->LevelSaveMinusButton(); }, [editorPtr] { editorPtr->LevelSavePlusMinusButtonUp(); });
+               [editorPtr] { editorPtr->LevelSaveMinusButton(); }, saveUp);
   e.txtSavePosition = &slot.Value("txtSavePosition", kControlsCentre, 110);
   HoldToRepeat(slot.Stepper("saveButtonBGImagePositionNext", kControlsCentre + 110, &e.saveButtonBGImagePositionNext,
                             &e.saveButtonInsideImagePositionNext, "txtSaveToPositionPlus", &e.txtSaveToPositionPlus,
                             "+"),
-               [editorPtr] { editorPtr->LevelSavePlusButton(); }, [editorPtr] { editorPtr->LevelSavePlusMinusButtonUp(); });
+               [editorPtr] { editorPtr->LevelSavePlusButton(); }, saveUp);
   slot.Action("saveToPositionButtonBGImage", &e.saveToPositionButtonBGImage, "saveToPositionTxt", &e.saveToPositionTxt,
               [editorPtr] { editorPtr->Save(); });
 

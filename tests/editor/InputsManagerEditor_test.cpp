@@ -46,8 +46,8 @@ class InputsManagerEditorTest : public test::EditorSceneFixture {
   // The Click action's callback at the current touch position, with this value.
   void ClickValue(float value) {
     platform::InputAction& click = *Inputs().controls->UI().Get().FindAction("Click");
-    Inputs().OnClick(
-        CallbackContext(click, platform::InputActionPhase::Performed, platform::InputValue::Axis(value), nullptr, nullptr));
+    const platform::InputValue axis = platform::InputValue::Axis(value);
+    Inputs().OnClick(CallbackContext(click, platform::InputActionPhase::Performed, axis, nullptr, nullptr));
   }
   int MapsOn() const {
     int on = 0;

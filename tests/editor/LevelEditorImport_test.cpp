@@ -147,8 +147,10 @@ TEST_F(LevelEditorImportTest, EveryChannelLoadsOnlyWhatPassesTheCheck) {
       SCOPED_TRACE(std::string(channel.name) + ": " + c.name);
       HoldADrawnLevel();
       const test::EditorSnapshot before = test::EditorSnapshot::Of(*editor);
-      const Status otherKept = channel.kept == &GlobalState::loadFromPositionStatus ? GlobalState::saveToPositionStatus
-                                                                                   : GlobalState::loadFromPositionStatus;
+      // Some other source's status field, which must keep its value.
+      Status* const other = channel.kept == &GlobalState::loadFromPositionStatus ? &GlobalState::saveToPositionStatus
+                                                                                 : &GlobalState::loadFromPositionStatus;
+      const Status otherKept = *other;
       if (channel.kept != nullptr) *channel.kept = Status::UnknownData;
 
       channel.offer(*this, c.text);
@@ -163,10 +165,7 @@ TEST_F(LevelEditorImportTest, EveryChannelLoadsOnlyWhatPassesTheCheck) {
       } else {
         EXPECT_EQ(status->fontSharedMaterial, editor->fontColorNightModeMaterial) << "not coloured by status";
       }
-      EXPECT_EQ(channel.kept == &GlobalState::loadFromPositionStatus ? GlobalState::saveToPositionStatus
-                                                                     : GlobalState::loadFromPositionStatus,
-                otherKept)
-          << "no other source's status changes";
+      EXPECT_EQ(*other, otherKept) << "no other source's status changes";
 
       if (c.status != Status::OK) {
         EXPECT_EQ(test::EditorSnapshot::Of(*editor), before) << "a refused text changes nothing but its status";

@@ -104,7 +104,8 @@ tonepath::LevelEditor& SceneEditor() {
 constexpr const char* kHeld =
     "{\"r\":6,\"c\":6,\"l\":[{\"v\":[{\"x\":0,\"y\":0},{\"x\":1,\"y\":0},{\"x\":2,\"y\":0}]},"
     "{\"v\":[{\"x\":0,\"y\":2},{\"x\":0,\"y\":3}]},{\"v\":[{\"x\":5,\"y\":5},{\"x\":4,\"y\":5}]},"
-    "{\"v\":[{\"x\":3,\"y\":3},{\"x\":3,\"y\":4},{\"x\":2,\"y\":4}]}],\"d\":[{\"b\":9},{\"b\":2},{\"b\":14},{\"b\":5}]}";
+    "{\"v\":[{\"x\":3,\"y\":3},{\"x\":3,\"y\":4},{\"x\":2,\"y\":4}]}],"
+    "\"d\":[{\"b\":9},{\"b\":2},{\"b\":14},{\"b\":5}]}";
 
 // The editor holds exactly `text`'s level: each pair drawn in its colour on its cells, nothing else
 // drawn, the model's cells the same, the recorded level a passing one of the same size.
@@ -119,7 +120,8 @@ bool HoldsLevel(const tonepath::LevelEditor& editor, std::string_view text) {
   const platform::JsonNode& lines = (*level)["l"];
   for (int k = 0; k < lines.Count(); ++k) {
     const int colour = tonepath::PairColour(model, k);
-    if (colour < 1 || colour > 16 || !paths[static_cast<std::size_t>(colour)].empty()) return false;  // one pair, one colour
+    // One pair, one colour.
+    if (colour < 1 || colour > 16 || !paths[static_cast<std::size_t>(colour)].empty()) return false;
     const platform::JsonNode& points = lines[k]["v"];
     for (int p = 0; p < points.Count(); ++p) {
       const int x = points[p]["x"].AsInt();

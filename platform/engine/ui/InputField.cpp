@@ -56,7 +56,9 @@ std::string Cleaned(std::string_view typed, std::size_t room) {
       continue;
     }
     const auto b = static_cast<unsigned char>(typed[at]);
-    const bool control = b < 0x20 || b == 0x7F || (length == 2 && b == 0xC2 && static_cast<unsigned char>(typed[at + 1]) < 0xA0);
+    // C0 controls, DEL, and the C1 controls U+0080..U+009F (0xC2 0x80..0x9F).
+    const bool control =
+        b < 0x20 || b == 0x7F || (length == 2 && b == 0xC2 && static_cast<unsigned char>(typed[at + 1]) < 0xA0);
     if (control) {
       out += ' ';
     } else {
@@ -69,7 +71,8 @@ std::string Cleaned(std::string_view typed, std::size_t room) {
 }
 
 std::size_t CharacterCount(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !Continuation(static_cast<unsigned char>(c)); }));
+  const auto starts = [](char c) { return !Continuation(static_cast<unsigned char>(c)); };
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), starts));
 }
 
 // The byte offsets where the characters of a valid UTF-8 text start, and its end.
