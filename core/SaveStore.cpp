@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/Packs.h"
 #include "core/RecordFields.h"
 #include "core/SMCV.h"
 #include "core/SMCV1.h"
@@ -125,27 +126,11 @@ void SetDefaultSettingsForUnknownLayout() {
 }
 
 void CopyProgress(SMCV1&& p) {
-  SaveStore::levelStatesBeginner = std::move(p.levelsBeginnerStates);
-  SaveStore::levelStatesEasy = std::move(p.levelsEasyStates);
-  SaveStore::levelStatesNormal = std::move(p.levelsNormalStates);
-  SaveStore::levelStatesAdvanced = std::move(p.levelsAdvancedStates);
-  SaveStore::levelStatesExpert = std::move(p.levelsExpertStates);
-  SaveStore::levelStatesMaster = std::move(p.levelsMasterStates);
-  SaveStore::levelStatesCustom = std::move(p.levelsCustomStates);
-  SaveStore::levelScoresBeginner = std::move(p.levelsBeginnerScores);
-  SaveStore::levelScoresEasy = std::move(p.levelsEasyScores);
-  SaveStore::levelScoresNormal = std::move(p.levelsNormalScores);
-  SaveStore::levelScoresAdvanced = std::move(p.levelsAdvancedScores);
-  SaveStore::levelScoresExpert = std::move(p.levelsExpertScores);
-  SaveStore::levelScoresMaster = std::move(p.levelsMasterScores);
-  SaveStore::levelScoresCustom = std::move(p.levelsCustomScores);
-  SaveStore::levelUsedHelpBeginner = std::move(p.levelsBeginnerUsedHelp);
-  SaveStore::levelUsedHelpEasy = std::move(p.levelsEasyUsedHelp);
-  SaveStore::levelUsedHelpNormal = std::move(p.levelsNormalUsedHelp);
-  SaveStore::levelUsedHelpAdvanced = std::move(p.levelsAdvancedUsedHelp);
-  SaveStore::levelUsedHelpExpert = std::move(p.levelsExpertUsedHelp);
-  SaveStore::levelUsedHelpMaster = std::move(p.levelsMasterUsedHelp);
-  SaveStore::levelUsedHelpCustom = std::move(p.levelsCustomUsedHelp);
+  for (const Pack& pack : kPacks) {
+    *pack.levelStates = std::move(p.*pack.storedStates);
+    *pack.levelScores = std::move(p.*pack.storedScores);
+    *pack.levelUsedHelp = std::move(p.*pack.storedUsedHelp);
+  }
   SaveStore::achievementsCounts = std::move(p.achievementsCounts);
   SaveStore::achievementsUnlocked = std::move(p.achievementsUnlocked);
   SaveStore::finishedGamesCount = p.soundsPlay;
@@ -254,27 +239,11 @@ void SaveStore::LoadProgress() {
 
 bool SaveStore::SaveProgress(bool flush) {
   SMCV1 p;
-  p.levelsBeginnerStates = levelStatesBeginner;
-  p.levelsEasyStates = levelStatesEasy;
-  p.levelsNormalStates = levelStatesNormal;
-  p.levelsAdvancedStates = levelStatesAdvanced;
-  p.levelsExpertStates = levelStatesExpert;
-  p.levelsMasterStates = levelStatesMaster;
-  p.levelsCustomStates = levelStatesCustom;
-  p.levelsBeginnerScores = levelScoresBeginner;
-  p.levelsEasyScores = levelScoresEasy;
-  p.levelsNormalScores = levelScoresNormal;
-  p.levelsAdvancedScores = levelScoresAdvanced;
-  p.levelsExpertScores = levelScoresExpert;
-  p.levelsMasterScores = levelScoresMaster;
-  p.levelsCustomScores = levelScoresCustom;
-  p.levelsBeginnerUsedHelp = levelUsedHelpBeginner;
-  p.levelsEasyUsedHelp = levelUsedHelpEasy;
-  p.levelsNormalUsedHelp = levelUsedHelpNormal;
-  p.levelsAdvancedUsedHelp = levelUsedHelpAdvanced;
-  p.levelsExpertUsedHelp = levelUsedHelpExpert;
-  p.levelsMasterUsedHelp = levelUsedHelpMaster;
-  p.levelsCustomUsedHelp = levelUsedHelpCustom;
+  for (const Pack& pack : kPacks) {
+    p.*pack.storedStates = *pack.levelStates;
+    p.*pack.storedScores = *pack.levelScores;
+    p.*pack.storedUsedHelp = *pack.levelUsedHelp;
+  }
   p.achievementsCounts = achievementsCounts;
   p.achievementsUnlocked = achievementsUnlocked;
   p.soundsPlay = finishedGamesCount;
@@ -329,42 +298,18 @@ std::string SaveStore::LoadCustomLevel(std::int32_t slot) {
 bool SaveStore::FlushSaves() { return Prefs().Save(); }
 
 SaveStore::Ints* SaveStore::LevelStates(std::int32_t difficulty) {
-  switch (difficulty) {
-    case 0: return &levelStatesBeginner;
-    case 1: return &levelStatesEasy;
-    case 2: return &levelStatesNormal;
-    case 3: return &levelStatesAdvanced;
-    case 4: return &levelStatesExpert;
-    case 5: return &levelStatesMaster;
-    case 9: return &levelStatesCustom;
-    default: return nullptr;
-  }
+  const Pack* pack = FindPack(difficulty);
+  return pack != nullptr ? pack->levelStates : nullptr;
 }
 
 SaveStore::Ints* SaveStore::LevelScores(std::int32_t difficulty) {
-  switch (difficulty) {
-    case 0: return &levelScoresBeginner;
-    case 1: return &levelScoresEasy;
-    case 2: return &levelScoresNormal;
-    case 3: return &levelScoresAdvanced;
-    case 4: return &levelScoresExpert;
-    case 5: return &levelScoresMaster;
-    case 9: return &levelScoresCustom;
-    default: return nullptr;
-  }
+  const Pack* pack = FindPack(difficulty);
+  return pack != nullptr ? pack->levelScores : nullptr;
 }
 
 SaveStore::Bools* SaveStore::LevelUsedHelp(std::int32_t difficulty) {
-  switch (difficulty) {
-    case 0: return &levelUsedHelpBeginner;
-    case 1: return &levelUsedHelpEasy;
-    case 2: return &levelUsedHelpNormal;
-    case 3: return &levelUsedHelpAdvanced;
-    case 4: return &levelUsedHelpExpert;
-    case 5: return &levelUsedHelpMaster;
-    case 9: return &levelUsedHelpCustom;
-    default: return nullptr;
-  }
+  const Pack* pack = FindPack(difficulty);
+  return pack != nullptr ? pack->levelUsedHelp : nullptr;
 }
 
 void SaveStore::ResetForTests() {

@@ -3,7 +3,6 @@
 // showing its number, a star stripe, a hint dot and a padlock, coloured by the pack. Pressing an open
 // button starts its level. The hub calls InitLevelButtons when it prepares the panel and
 // SwitchBetweenDayAndNightMode when the theme changes.
-#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -51,8 +50,6 @@ class LevelsMenuManager : public platform::Behaviour {
   platform::Text* text_menu_title_levels = nullptr;
   platform::Color32 titleColorBeginner{}, titleColorEasy{}, titleColorNormal{}, titleColorAdvanced{},
       titleColorExpert{}, titleColorMaster{}, titleColorCustom{};
-  // Three source colours per pack (normal, highlighted, pressed), packs in the order 0..5, custom.
-  static const std::array<std::array<platform::Color32, 3>, 7> kSourceColors;
   platform::ColorBlock buttonColorsBeginner, buttonColorsEasy, buttonColorsNormal, buttonColorsAdvanced,
       buttonColorsExpert, buttonColorsMaster, buttonColorsCustom;
 
@@ -72,7 +69,6 @@ class LevelsMenuManager : public platform::Behaviour {
 
  private:
   void SetTitleColors(bool dayMode);
-  const platform::ColorBlock* PackColors(int difficulty) const;
   void DressOpenButton(platform::GameObject& button, int stars, bool usedHelp);
 };
 

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "input/InputsManager.h"
+#include "menus/GUIManagerPacks.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/SlidingMenuEvents.h"
 #include "platform/engine/Animator.h"
@@ -227,40 +228,17 @@ void MainSceneBuilder::BuildDifficultyPanel() {
   GUIManager* g = &gui;
   gui.text_menu_title_difficulty = &Themed(Label(*p.buttons, "text_menu_title_difficulty", kBottomCentre,
                                                  Vec2{0, 1380}, Vec2{1000, 100}, "DIFFICULTY", 64, true));
-  struct Pack {
-    int difficulty;
-    const char* id;
-    platform::Image** bg;
-    platform::Text** caption;
-    platform::Text** status;
-  };
-  const std::array<Pack, 7> packs{{
-      {0, "beginner", &gui.menu_button_bg_difficulty_beginner, &gui.text_menu_button_difficulty_beginner,
-       &gui.text_menu_beginner_levels_status},
-      {1, "easy", &gui.menu_button_bg_difficulty_easy, &gui.text_menu_button_difficulty_easy,
-       &gui.text_menu_easy_levels_status},
-      {2, "normal", &gui.menu_button_bg_difficulty_normal, &gui.text_menu_button_difficulty_normal,
-       &gui.text_menu_normal_levels_status},
-      {3, "advanced", &gui.menu_button_bg_difficulty_advanced, &gui.text_menu_button_difficulty_advanced,
-       &gui.text_menu_advanced_levels_status},
-      {4, "expert", &gui.menu_button_bg_difficulty_expert, &gui.text_menu_button_difficulty_expert,
-       &gui.text_menu_expert_levels_status},
-      {5, "master", &gui.menu_button_bg_difficulty_master, &gui.text_menu_button_difficulty_master,
-       &gui.text_menu_master_levels_status},
-      {9, "custom", &gui.menu_button_bg_difficulty_custom, &gui.text_menu_button_difficulty_custom,
-       &gui.text_menu_custom_levels_status},
-  }};
   float y = 1250;
-  for (size_t i = 0; i < packs.size(); ++i) {
-    const Pack& pack = packs[i];
+  for (const Pack& pack : kPacks) {
+    const GuiPackFields& fields = kGuiPackFields[RowOf(pack)];
     const int d = pack.difficulty;
     const std::string id = pack.id;
     WideButton b = AddWideButton(*p.buttons, "menu_button_bg_difficulty_" + id, kBottomCentre, Vec2{0, y},
                                  Vec2{900, 132}, "", [g, d] { g->ShowLevelsMenu(d); });
-    *pack.bg = b.background;
+    gui.*fields.button = b.background;
     // The pack's own colour marks its button; the theme leaves the mark alone.
     GameObject& mark = Node(*b.object, "packMark", Vec2{0, 0.5f}, Vec2{80, 0}, Vec2{64, 64});
-    AddImage(mark, sprites.roundButton, LevelsMenuManager::kSourceColors[i][2]).raycastTarget = false;
+    AddImage(mark, sprites.roundButton, pack.buttonColors[2]).raycastTarget = false;
     GameObject& caption = b.caption->gameObject();
     caption.SetName("text_menu_button_difficulty_" + id);
     caption.transform().anchorMin = caption.transform().anchorMax = Vec2{0, 0.5f};
@@ -268,9 +246,10 @@ void MainSceneBuilder::BuildDifficultyPanel() {
     caption.transform().offsetMax = Vec2{700, 60};
     b.caption->alignment = TextAlignment::Left;
     b.caption->fontSize = 56;
-    *pack.caption = &Themed(*b.caption);
-    *pack.status = &Themed(Label(*b.object, "text_menu_" + id + "_levels_status", Vec2{1, 0.5f}, Vec2{-150, 0},
-                                 Vec2{240, 120}, "0/0", 46, false, TextAlignment::Right, kTitleGrey));
+    gui.*fields.caption = &Themed(*b.caption);
+    gui.*fields.status = &Themed(Label(*b.object, "text_menu_" + id + "_levels_status", Vec2{1, 0.5f},
+                                       Vec2{-150, 0}, Vec2{240, 120}, "0/0", 46, false, TextAlignment::Right,
+                                       kTitleGrey));
     y -= 150;
   }
   IconButton back = Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
