@@ -65,5 +65,5 @@ int main(int argc, char** argv) {
   platform::SdlAudioDevice sound(platform::AudioMixer::Shared());
   sound.Install(engine);
   backend.Run(line.frames);
-  return 0;
+  return backend.stoppedBy() != 0 ? 128 + backend.stoppedBy() : 0;
 }

@@ -121,13 +121,13 @@ void AudioManager::StopSound(SoundId id) {
 }
 
 void AudioManager::InitSoundVolume(float volume) {
-  const auto percent = static_cast<int>(std::ceil(100.0f * volume));
-  if (percent <= 0) {
+  const float percent = std::ceil(100.0f * volume);  // kept a float: a damaged store may hold any number
+  if (percent <= 0.0f) {
     SetBothLevels(platform::kSilentDecibels);
     appliedVolume = 0.0f;
     SaveStore::soundVolume = 0.0f;
     SaveStore::musicVolume = 0.0f;
-  } else if (percent >= 100) {
+  } else if (percent >= 100.0f) {
     SetBothLevels(0.0f);
     appliedVolume = 1.0f;
     SaveStore::soundVolume = 1.0f;

@@ -80,9 +80,15 @@ void AudioManager::StopMusic(float fadeTime) {
     if (musicASource != nullptr) musicASource->Stop();
     return;
   }
+  // The fade must run to its end and stop the source even when the engine had gone idle with the
+  // source still looping (the credits after their plays), and the entry's end falling inside the fade
+  // must not start the song again at full volume.
   SongFadeSelected = SongFade::musicFadingOut;
   fadeVolume = musicASource->volume();
   fadeStep = 1.0f / fadeTime;
+  musicActive = true;
+  songTimerRunning = false;
+  songStartPending = false;
 }
 
 void AudioManager::PauseMusic() {

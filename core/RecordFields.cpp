@@ -50,4 +50,32 @@ void Read(const JsonNode& node, std::string_view key, std::vector<bool>& field) 
   }
 }
 
+bool Fits(const JsonNode& node, std::string_view key, const std::int32_t& /*field*/) { return node[key].IsNumber(); }
+
+bool Fits(const JsonNode& node, std::string_view key, const float& /*field*/) { return node[key].IsNumber(); }
+
+bool Fits(const JsonNode& node, std::string_view key, const bool& /*field*/) { return node[key].IsBool(); }
+
+namespace {
+
+template <typename Elements, typename IsKind>
+bool FitsArray(const JsonNode& node, std::string_view key, const Elements& field, IsKind isKind) {
+  const JsonNode& array = node[key];
+  if (!array.IsArray() || array.Items().size() != field.size()) return false;
+  for (const JsonNode& item : array.Items()) {
+    if (!isKind(item)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Fits(const JsonNode& node, std::string_view key, const std::vector<std::int32_t>& field) {
+  return FitsArray(node, key, field, [](const JsonNode& item) { return item.IsNumber(); });
+}
+
+bool Fits(const JsonNode& node, std::string_view key, const std::vector<bool>& field) {
+  return FitsArray(node, key, field, [](const JsonNode& item) { return item.IsBool(); });
+}
+
 }  // namespace tonepath::record

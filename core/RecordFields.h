@@ -47,4 +47,24 @@ std::optional<Record> FromJson(std::string_view text) {
   return record;
 }
 
+// Whether a member holds a field of this kind exactly as Write writes it: a number, a boolean, or an
+// array of the field's length with every element of its kind.
+bool Fits(const platform::JsonNode& node, std::string_view key, const std::int32_t& field);
+bool Fits(const platform::JsonNode& node, std::string_view key, const float& field);
+bool Fits(const platform::JsonNode& node, std::string_view key, const bool& field);
+bool Fits(const platform::JsonNode& node, std::string_view key, const std::vector<std::int32_t>& field);
+bool Fits(const platform::JsonNode& node, std::string_view key, const std::vector<bool>& field);
+
+// True when the text is a JSON object that holds every field of the record in the form ToJson writes
+// it. Unlike FromJson, which takes whatever it can, this tells a record of this layout from any other.
+template <typename Record>
+bool HasLayout(std::string_view text) {
+  const std::optional<platform::JsonNode> node = platform::JsonNode::Parse(text);
+  if (!node || !node->IsObject()) return false;
+  const Record defaults;
+  bool fits = true;
+  Record::Fields(defaults, [&](std::string_view key, const auto& field) { fits = fits && Fits(*node, key, field); });
+  return fits;
+}
+
 }  // namespace tonepath::record

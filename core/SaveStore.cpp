@@ -1,5 +1,6 @@
 #include "core/SaveStore.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -51,22 +52,53 @@ bool StoreRecord(const char* key, const Record& record, bool flush) {
   return !flush || Prefs().Save();
 }
 
-// The version load shared by the three version records: a missing or unreadable version is written
-// again (holding 1) while the static keeps its value.
-template <typename VersionRecord, typename Field>
-void LoadVersion(const char* key, std::int32_t& version, Field field, bool (*save)(bool)) {
+// Whether the record stored under key decrypts and holds the layout this system writes.
+template <typename Record>
+bool StoredInLayoutOne(const char* key) {
   const std::string stored = Prefs().GetString(key);
-  if (stored.empty()) {
-    save(false);
+  if (stored.empty()) return false;
+  try {
+    return record::HasLayout<Record>(SaveCipher::DecryptFromBase64(stored));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The version load shared by the three version records. A version that is missing, unreadable (kept
+// aside) or not one this system reads is written again, holding 1. A version record says nothing but
+// that its record has layout 1, the only one this system writes: so when its record decrypts and has
+// that layout, the version reads 1 as a sound version record would have said, and the record is read
+// back instead of being taken for an unknown layout and replaced at its next save. Otherwise the
+// static keeps its value (a version that was read, or the one it had), and the record load falls back.
+template <typename VersionRecord, typename Record, typename Field>
+void LoadVersion(const char* key, const char* recordKey, std::int32_t& version, Field field, bool (*save)(bool),
+                 bool (*reads)(std::int32_t)) {
+  const std::string stored = Prefs().GetString(key);
+  std::optional<std::int32_t> read;
+  if (!stored.empty()) {
+    try {
+      read = DecryptRecord<VersionRecord>(stored).*field;
+    } catch (const std::exception&) {
+      KeepUnread(key, stored);
+    }
+  }
+  if (read && reads(*read)) {
+    version = *read;
     return;
   }
-  try {
-    version = DecryptRecord<VersionRecord>(stored).*field;
-  } catch (const std::exception&) {
-    KeepUnread(key, stored);
+  if (StoredInLayoutOne<Record>(recordKey)) {
+    save(false);
+    version = SaveStore::currentVersion;
+  } else if (read) {
+    version = *read;
+  } else {
     save(false);
   }
 }
+
+bool ReadsLayoutOne(std::int32_t version) { return version == SaveStore::currentVersion; }
+
+bool ReadsSettingsLayout(std::int32_t version) { return version == 1 || version == 2; }
 
 template <typename VersionRecord, typename Field>
 bool SaveVersion(const char* key, std::int32_t version, Field field, bool flush) {
@@ -144,8 +176,9 @@ std::string CustomLevelKey(std::int32_t slot) { return SaveStore::customLevelKey
 }  // namespace
 
 void SaveStore::LoadSettingsVersion() {
-  LoadVersion<SaveManSettingsVer>(settingsVersionKey, settingsVersion, &SaveManSettingsVer::saveSettingsVer,
-                                  &SaveSettingsVersion);
+  LoadVersion<SaveManSettingsVer, SaveManSettingsV1>(settingsVersionKey, settingsKey, settingsVersion,
+                                                     &SaveManSettingsVer::saveSettingsVer, &SaveSettingsVersion,
+                                                     &ReadsSettingsLayout);
 }
 
 bool SaveStore::SaveSettingsVersion(bool flush) {
@@ -154,7 +187,8 @@ bool SaveStore::SaveSettingsVersion(bool flush) {
 }
 
 void SaveStore::LoadProgressVersion() {
-  LoadVersion<SMCV>(progressVersionKey, progressVersion, &SMCV::SCV, &SaveProgressVersion);
+  LoadVersion<SMCV, SMCV1>(progressVersionKey, progressKey, progressVersion, &SMCV::SCV, &SaveProgressVersion,
+                           &ReadsLayoutOne);
 }
 
 bool SaveStore::SaveProgressVersion(bool flush) {
@@ -162,7 +196,8 @@ bool SaveStore::SaveProgressVersion(bool flush) {
 }
 
 void SaveStore::LoadCustomUsedVersion() {
-  LoadVersion<SMLV>(customUsedVersionKey, customUsedVersion, &SMLV::SLV, &SaveCustomUsedVersion);
+  LoadVersion<SMLV, SMLV1>(customUsedVersionKey, customUsedKey, customUsedVersion, &SMLV::SLV,
+                           &SaveCustomUsedVersion, &ReadsLayoutOne);
 }
 
 bool SaveStore::SaveCustomUsedVersion(bool flush) {

@@ -9,8 +9,10 @@
 // Load in this order, each record load reading the version loaded before it: LoadCustomUsedVersion,
 // LoadProgressVersion, LoadSettingsVersion, LoadCustomUsed, LoadProgress, LoadSettings. Loads never fail
 // (a missing or unreadable record is replaced by the values in memory, the unreadable one kept aside
-// under "<key>.unread"); saves return false on failure and callers then skip the version save. Other code changes the statics directly, always indexing through
-// SaveStore (a load replaces the arrays).
+// under "<key>.unread"; a version record that cannot be read does not cost its record, which is read as
+// layout 1 when it has that layout); saves return false on failure and callers then skip the version
+// save. Other code changes the statics directly, always indexing through SaveStore (a load replaces the
+// arrays).
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameConst.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 
@@ -66,6 +67,15 @@ std::int32_t UiUtil::ScalePixels(std::int32_t pixels, std::int32_t screenWidth, 
 
 std::int32_t UiUtil::ScalePixels(std::int32_t pixels) {
   return ScalePixels(pixels, platform::Screen::width(), platform::Screen::height());
+}
+
+float UiUtil::LoadProgressShown(float progress) {
+  return std::isnan(progress) ? 0.0f : std::clamp(progress / 0.9f, 0.0f, 1.0f);
+}
+
+std::string UiUtil::LoadProgressText(float progress) {
+  const auto percent = static_cast<long>(std::nearbyint(LoadProgressShown(progress) * 100.0f));
+  return std::to_string(percent) + GameConst::percentSign;
 }
 
 }  // namespace tonepath

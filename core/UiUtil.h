@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the menus and the editor: wrap-around and clamped steppers, frame-rate counters fed
-// once per frame, and pixel sizes scaled from the 1080-pixel reference to the screen.
+// once per frame, pixel sizes scaled from the 1080-pixel reference to the screen, and the loading bar's
+// value and text of a scene load.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,12 @@ struct UiUtil {
   static std::int32_t ScalePixels(std::int32_t pixels);
   // The same rule for a given screen, for callers that know it.
   static std::int32_t ScalePixels(std::int32_t pixels, std::int32_t screenWidth, std::int32_t screenHeight);
+
+  // What a loading bar shows of a scene load: the load's progress runs from 0 to 0.9 while the scene
+  // loads, so progress / 0.9, clamped to 0..1, and 0.9 shows as full.
+  static float LoadProgressShown(float progress);
+  // The same as a whole percentage followed by "%", halves to the even neighbour: 0.5625 gives "62%".
+  static std::string LoadProgressText(float progress);
 
   // Formats 1 / smoothed seconds with no decimals, halves away from zero.
   static std::string FormatFps(float smoothedSeconds);

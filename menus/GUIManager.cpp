@@ -60,6 +60,7 @@ void GUIManager::Start() {
     levelsMenuManager->linkDot->SwitchDayNightMode(GlobalState::dayMode);
   }
   ApplyDayNightTheme(GlobalState::dayMode, false);
+  RefreshEditorButton();
 }
 
 void GUIManager::OnAppLoaded() {

@@ -7,6 +7,7 @@
 // The operations are split over several files by screen (GUIManager*.cpp).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@
 #include "input/InputGuiHub.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 
 namespace platform {
 class Animator;
+class AsyncLoad;
 class Button;
 class CanvasGroup;
 class GameObject;
@@ -417,7 +420,24 @@ class GUIManager : public platform::Behaviour,
   void ExitAppMenuPrepare();
   void ExitAppMenuFinished() {}
   void ExitAppFaderFinished();
+  void Exitus();
+  void LoadEditor();
   void LoadEditorAnimFinished();
+  // An orderly quit that did not come through the exit dialog (the window closed, a stop signal, Exitus)
+  // saves what the exit saves, so the theme and the sound switch, which wait for the next settings save,
+  // are kept.
+  void OnApplicationQuit() override;
+
+  // Loads a scene behind the loading panel, one step per frame. It belongs to the hub: the scene that
+  // replaces the main scene destroys the hub and ends the routine with it, so nothing of the old scene
+  // is touched after the replace.
+  struct LoadSceneRoutine {
+    std::string levelName;
+    std::shared_ptr<platform::AsyncLoad> op;
+    GUIManager* hub = nullptr;
+
+    static platform::Routine Run(LoadSceneRoutine routine);
+  };
 
   // Zero-padded to at least two digits: 7 gives "07", 123 gives "123".
   static std::string TwoDigits(std::int32_t value);
@@ -441,6 +461,18 @@ class GUIManager : public platform::Behaviour,
   void InitFieldBGButton();
   void ApplySoundVolumeLevel(std::int32_t level);
   void ApplyDayNightTheme(bool dayMode, bool withSound);
+  // The exit's three saves, each version record only after its record was written.
+  void SaveAllRecords();
+  // The editor's button opens only while the game has an editor scene.
+  void RefreshEditorButton();
+  // The first step of a scene load: every menu and header away, the loading panel up, the banner gone.
+  void BeginSceneLoad();
+  void ShowLoadProgress(float progress);
+  // A load that cannot start gives the player the main menu back, with its music, banner and input.
+  void SceneLoadRefused();
+
+  bool recordsSavedForQuit = false;
+  bool sceneLoadStarted = false;
 };
 
 }  // namespace tonepath

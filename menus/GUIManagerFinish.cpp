@@ -56,6 +56,8 @@ void GUIManager::FinishGameMenuPrepare() {
   PlaySound(SoundId::starsRain);
   SaveStore::finishedGamesCount += 1;
   if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
+  // A win is on disk at once: a killed game (kill -9, a phone ending the app) keeps it.
+  SaveStore::FlushSaves();
   if (gameManager != nullptr) gameManager->FinishedGame();
 
   const std::int32_t score = data.triesCount + data.tipUsed;

@@ -35,7 +35,10 @@ void GUIManager::ShowOnlyHeader(Object* header) {
   Show(header, true);
 }
 
-void GUIManager::MainMenuPrepare() { ShowOnlyHeader(mainHeaderTopHUD); }
+void GUIManager::MainMenuPrepare() {
+  ShowOnlyHeader(mainHeaderTopHUD);
+  RefreshEditorButton();
+}
 
 void GUIManager::MainMenuBottomAnimSlideInFinished() {
   if (screenFader != nullptr) ScreenFader::SetInteractive(screenFader->menuMainCanvasGrp, true);

@@ -1,5 +1,7 @@
 // GUI hub: what the main road needs of the settings, theme and exit screens: the settings' initial
-// display, the panel prepares the transition controller calls, the theme switch and the exit.
+// display, the panel prepares the transition controller calls, the theme switch and the exit dialog's
+// entry (its confirmation is in GUIManagerLeaving.cpp).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,12 +14,10 @@
 #include "menus/GUIManagerPacks.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "menus/MenuServices.h"
 #include "menus/WidgetSteps.h"
 
 namespace tonepath {
@@ -35,7 +35,9 @@ void SetSprite(platform::Image* image, const platform::SpritePtr& sprite) {
 
 void GUIManager::InitSoundSettings() {
   if (AudioManager* audio = AudioManager::Instance()) audio->InitSoundVolume(SaveStore::soundVolume);
-  soundVolumeLevel = static_cast<std::int32_t>(std::ceil(SaveStore::soundVolume * 100.0f));
+  // To the nearest level: a stored level / 100 can lie a little above the level it was set from
+  // (0.15f x 100 is 15.000001), and rounding up would show such levels one higher after a relaunch.
+  soundVolumeLevel = static_cast<std::int32_t>(std::lround(std::clamp(SaveStore::soundVolume, 0.0f, 1.0f) * 100.0f));
   SetText(optionsSoundVolumeText, std::to_string(soundVolumeLevel));
   SetSprite(optionsSimpleSoundsButtonImage,
             SaveStore::simpleSounds ? audioSimpleSoundsOnSprite : audioSimpleSoundsOffSprite);
@@ -140,32 +142,6 @@ void GUIManager::ShowExitAppMenuButton() {
 
 void GUIManager::ScreenFaderShowMainMenu() {
   if (screenFader != nullptr) screenFader->ShowMainMenu();
-}
-
-void GUIManager::ExitAppConfirmButton() {
-  PlaySound(SoundId::UIExitGame2);
-  if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic(0.4f);
-  if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
-  if (SaveStore::SaveCustomUsed(false)) SaveStore::SaveCustomUsedVersion(false);
-  if (SaveStore::SaveSettings(false)) SaveStore::SaveSettingsVersion(false);
-  GlobalState::menuState = MenuState::loading;
-  if (adMobManager != nullptr) {
-    adMobManager->HideBanner();
-    adMobManager->DestroyBanner();
-  }
-  if (AnalyticsService* analytics = AnalyticsService::Instance()) analytics->ReportEventOnAppQuit();
-  if (screenFader != nullptr) screenFader->OverAllFaderBlackQuitApp();
-}
-
-void GUIManager::ExitAppFaderFinished() {
-  GlobalState::gameRunning = false;
-  GlobalState::gamePaused = false;
-  GlobalState::gameFinished = false;
-  platform::Application::Quit();
-}
-
-void GUIManager::LoadEditorAnimFinished() {
-  // The editor scene is not part of this build yet; nothing is requested until its button exists.
 }
 
 }  // namespace tonepath

@@ -34,32 +34,21 @@ void ShowButtonOf(platform::Image* icon, bool shown) {
 
 void GUIManager::ShowSettingsMenu() {
   PlaySound(SoundId::UIClick);
-  soundVolumeOnEntry = SaveStore::soundVolume;
-  simpleSoundsOnEntry = SaveStore::simpleSounds;
-  levelGridBGOnEntry = SaveStore::levelGridBG;
-  switch (GlobalState::menuState) {
-    case MenuState::difficultyMenu:
-      settingsFromDifficulty = true;
-      settingsFromMainMenu = false;
-      Show(optionsHomeButtonGO, true);
-      Show(optionsLevelsButtonGO, false);
-      break;
-    case MenuState::levelsMenu:
-      settingsFromDifficulty = false;
-      settingsFromMainMenu = false;
-      Show(optionsHomeButtonGO, false);
-      Show(optionsLevelsButtonGO, true);
-      break;
-    case MenuState::mainMenu:
-      settingsFromDifficulty = false;
-      settingsFromMainMenu = true;
-      break;
-    case MenuState::infoMenu:
-      if (AudioManager* audio = AudioManager::Instance()) audio->ResumeMusic();
-      break;
-    default:
-      break;
+  const MenuState from = GlobalState::menuState;
+  if (from == MenuState::mainMenu || from == MenuState::difficultyMenu || from == MenuState::levelsMenu) {
+    soundVolumeOnEntry = SaveStore::soundVolume;
+    simpleSoundsOnEntry = SaveStore::simpleSounds;
+    levelGridBGOnEntry = SaveStore::levelGridBG;
+    settingsFromDifficulty = from == MenuState::difficultyMenu;
+    settingsFromMainMenu = from == MenuState::mainMenu;
+  } else if (from == MenuState::infoMenu) {
+    // Back from the reset dialog the visit goes on: a change made before the dialog still counts.
+    if (AudioManager* audio = AudioManager::Instance()) audio->ResumeMusic();
   }
+  // The levels icon only where the return goes to the levels menu; the home icon otherwise.
+  const bool toLevels = !settingsFromDifficulty && !settingsFromMainMenu;
+  Show(optionsHomeButtonGO, !toLevels);
+  Show(optionsLevelsButtonGO, toLevels);
   if (screenFader != nullptr) screenFader->MainMenuSettingsMenuClicked();
 }
 
@@ -155,7 +144,9 @@ void GUIManager::ResetAllLevels() {
     std::fill(pack.levelScores->begin(), pack.levelScores->end(), 0);
     std::fill(pack.levelUsedHelp->begin(), pack.levelUsedHelp->end(), false);
   }
+  // Flushed at once: a reset the player confirmed must not come undone when the game is killed.
   if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
+  SaveStore::FlushSaves();
   SetText(infoMenuContentText, resetSuccessText);
   ShowButtonOf(infoConfirmButtonImage, false);
   ShowButtonOf(infoCancelButtonImage, false);

@@ -187,7 +187,7 @@ void MainSceneBuilder::BuildMainPanel() {
       {"menu_button_bg_settings", "text_menu_button_settings", &gui.menu_button_bg_settings,
        &gui.text_menu_button_settings, [g] { g->ShowSettingsMenu(); }},
       {"menu_button_bg_editor", "text_menu_button_editor", &gui.menu_button_bg_editor, &gui.text_menu_button_editor,
-       nullptr},
+       [g] { g->LoadEditor(); }},
       {"menu_button_bg_exit", "text_menu_button_exit", &gui.menu_button_bg_exit, &gui.text_menu_button_exit,
        [g] { g->ShowExitAppMenuButton(); }},
   }};
@@ -197,11 +197,6 @@ void MainSceneBuilder::BuildMainPanel() {
     *e.bgField = b.background;
     b.caption->gameObject().SetName(e.caption);
     *e.captionField = &Themed(*b.caption);
-    // The editor is another scene that this build does not hold: its button stays locked.
-    if (!e.onClick) {
-      b.button->interactable = false;
-      b.caption->color.a = 0.4f;
-    }
     y -= 190;
   }
   IconButton exit = Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });

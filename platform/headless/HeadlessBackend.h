@@ -1,8 +1,8 @@
 #pragma once
 // Runs the engine with no window and no sound device: frame after frame of a fixed length (one frame of
 // the target frame rate, or 1/60 s when there is none), as fast as the machine allows, until the frame
-// limit, a quit request, or SIGINT / SIGTERM; then the orderly shutdown. The same scenes behave as in
-// the window.
+// limit, a quit request, or a stop signal (SIGINT, SIGTERM, SIGHUP: see StopSignals); then the orderly
+// shutdown. The same scenes behave as in the window.
 
 #include <cstdint>
 

@@ -11,8 +11,10 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/sdl/SdlFullScreen.h"
 #include "platform/sdl/SdlSpriteDrawing.h"
+#include "platform/sdl/SdlX11Errors.h"
 
 namespace platform {
 namespace {
@@ -61,6 +63,8 @@ struct SdlBackend::State {
   bool coveringDisplay = false;
   SDL_Rect windowed{};
   std::unique_ptr<SdlSpriteDrawing> sprites;
+  std::unique_ptr<SdlX11Errors> xErrors;
+  int stoppedBy = 0;
 };
 
 SdlBackend::SdlBackend(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {
@@ -72,6 +76,8 @@ SdlBackend::~SdlBackend() {
   state_->sprites.reset();
   if (state_->renderer != nullptr) SDL_DestroyRenderer(state_->renderer);
   if (state_->window != nullptr) SDL_DestroyWindow(state_->window);
+  if (state_->xErrors) state_->xErrors->Drain();
+  state_->xErrors.reset();
   if (state_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (current_ == this) current_ = nullptr;
 }
@@ -101,6 +107,7 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
+  state_->xErrors = std::make_unique<SdlX11Errors>(state_->window, [this] { engine_.Shutdown(); });
   SDL_SetWindowMinimumSize(state_->window, minimumHeight * Screen::kReferenceWidth / Screen::kReferenceHeight,
                            minimumHeight);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -270,9 +277,11 @@ std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
   double last = now();
   double nextFrame = last;
   std::int64_t ran = 0;
+  const StopSignals signals;
   while (!frames || ran < *frames) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    if (StopSignals::caught() != 0) Application::Quit();
     if (Application::quitRequested()) break;
     if (!state_->focused && !Application::runInBackground) {
       // Paused while in the background: wait for events and let no time pass for the game. The window
@@ -295,9 +304,12 @@ std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
       if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
   }
+  state_->stoppedBy = StopSignals::caught();
   engine_.Shutdown();
   return ran;
 }
+
+int SdlBackend::stoppedBy() const { return state_->stoppedBy; }
 
 int SdlBackend::AddEventHandler(EventHandler handler) {
   const int id = NextId();

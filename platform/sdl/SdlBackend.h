@@ -1,9 +1,9 @@
 #pragma once
 // The desktop backend: a resizable portrait window whose game area keeps the 1080 x 1920 reference aspect
 // (letterboxed), and the frame loop that steps the engine at the target frame rate until the window is
-// closed or the game quits, then shuts the engine down in order. SDL turns SIGINT and SIGTERM into a
-// window close. Unfocused, unless the game runs in the background, no frame runs; the window still shows
-// the last one.
+// closed, the game quits, a stop signal comes (SIGINT, SIGTERM, SIGHUP: see StopSignals) or an X error
+// (see SdlX11Errors), then shuts the engine down in order. Unfocused, unless the game runs in the
+// background, no frame runs; the window still shows the last one.
 //
 // Other platform parts plug in without editing the loop:
 //   SdlBackend::AddEventHandler   sees every SDL event, after the backend's own handling (input devices);
@@ -43,6 +43,8 @@ class SdlBackend {
   bool Open(const std::string& title, std::string& error);
   // Runs until the window closes, the game quits or `frames` frames have run; returns the frames run.
   std::int64_t Run(std::optional<std::int64_t> frames);
+  // The signal that ended the last run, 0 when none did.
+  int stoppedBy() const;
 
   SDL_Window* window() const;
   SDL_Renderer* renderer() const;

@@ -102,11 +102,18 @@ TEST_F(MusicTest, CreditsCrossFadeRampsTwelveFramesThenStartsTheTrack) {
   Frames(30);
   EXPECT_TRUE(music().isPlaying());
 
-  // Stopping now only sets the fade: no ramp runs while inactive.
+  // Stopping the idle engine (back to the menu, a level start) still fades the credits out and stops them.
   manager->StopMusic(0.5f);
   EXPECT_EQ(manager->SongFadeSelected, SongFade::musicFadingOut);
-  Frames(30);
-  EXPECT_TRUE(music().isPlaying());
+  Frames(14);
+  EXPECT_GT(music().volume(), 0.0f);
+  Frames(1);
+  EXPECT_EQ(music().volume(), 0.0f);
+  Frames(1);
+  EXPECT_FALSE(music().isPlaying());
+  EXPECT_FALSE(manager->musicActive);
+  Frames(60);
+  EXPECT_FALSE(music().isPlaying());
 }
 
 TEST_F(MusicTest, StopMusicRampsDownInThirtyFramesPerSecondOfFadeThenStops) {
@@ -129,6 +136,24 @@ TEST_F(MusicTest, StopMusicRampsDownInThirtyFramesPerSecondOfFadeThenStops) {
     EXPECT_FALSE(music().isPlaying());
     EXPECT_FALSE(manager->musicActive);
     EXPECT_EQ(manager->SongFadeSelected, SongFade::none);
+  }
+}
+
+TEST_F(MusicTest, AnEntryEndingDuringTheStopFadeDoesNotStartTheSongAgain) {
+  // The menu entry lasts 3.98 s; the stop comes at every frame of its last half second, so the entry's
+  // end falls inside the 15-frame fade.
+  for (int framesBeforeEnd = 1; framesBeforeEnd <= 15; ++framesBeforeEnd) {
+    SCOPED_TRACE(framesBeforeEnd);
+    manager->PrepareMusic(10);
+    manager->StartMusic();
+    ASSERT_GT(FramesUntilPlaying(100), 0);
+    while (manager->songEndTime - manager->songElapsed > static_cast<float>(framesBeforeEnd) * kFrame) Frames(1);
+    manager->StopMusic(0.5f);
+    Frames(16);
+    EXPECT_FALSE(music().isPlaying());
+    EXPECT_FALSE(manager->musicActive);
+    Frames(90);
+    EXPECT_FALSE(music().isPlaying());
   }
 }
 

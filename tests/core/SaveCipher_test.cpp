@@ -104,13 +104,16 @@ TEST_F(SaveCipherTest, DamagedRecordsRaiseErrors) {
   auto stored = [](platform::Bytes bytes) { return platform::Crypto::Base64Encode(bytes); };
 
   platform::Bytes short47(combined.begin(), combined.begin() + 47);
-  platform::Bytes lastAltered = combined;
-  lastAltered.back() ^= 0x5a;
+  // The text is one block, so the initialisation vector's last byte gives the padding byte: altered, it
+  // always yields a padding that cannot be (7 ^ 0x5a). An altered cipher byte would decrypt to noise,
+  // which ends in a valid padding about once in 256 runs.
+  platform::Bytes paddingAltered = combined;
+  paddingAltered[15] ^= 0x5a;
   platform::Bytes notWholeBlocks = combined;
   notWholeBlocks.pop_back();
   platform::Bytes headerOnly(combined.begin(), combined.begin() + 48);
 
-  for (const auto& bytes : {short47, lastAltered, notWholeBlocks, headerOnly}) {
+  for (const auto& bytes : {short47, paddingAltered, notWholeBlocks, headerOnly}) {
     EXPECT_ANY_THROW(SaveCipher::DecryptFromBase64(stored(bytes))) << bytes.size();
   }
   EXPECT_ANY_THROW(SaveCipher::DecryptFromBase64("not base64 at all!"));

@@ -241,14 +241,17 @@ TEST_F(SaveStoreTest, UnreadableRecordsAreKeptAsideBeforeTheyAreReplaced) {
   const std::string progress = Stored("DataC");
   const std::string settings = Stored("DataS");
 
-  // A damaged version record: the progress is read as an unknown layout (zeros), and both the version
-  // record and the progress record are kept as they were found.
+  // A damaged version record beside a progress record that is not of the layout written here (a member
+  // missing): the progress is read as an unknown layout (zeros), and both the version record and the
+  // progress record are kept as they were found.
   StartProcess();
   PlayerPrefs::Shared().SetString("DataCV", "bm90IGEgcmVjb3Jk");
+  Store("DataC", "{\"levelsEasyStates\":[0,0,0,0,0,3]}");
+  const std::string partial = Stored("DataC");
   LoadAll();
   EXPECT_EQ(SaveStore::levelStatesEasy[5], 0);
   EXPECT_EQ(Stored("DataCV.unread"), "bm90IGEgcmVjb3Jk");
-  EXPECT_EQ(Stored("DataC.unread"), progress);
+  EXPECT_EQ(Stored("DataC.unread"), partial);
   EXPECT_EQ(StoredText("DataCV"), "{\"SCV\":1}");
   // Loading again (the editor's start) reads the version written meanwhile, and keeps no second copy.
   LoadAll();
@@ -267,6 +270,69 @@ TEST_F(SaveStoreTest, UnreadableRecordsAreKeptAsideBeforeTheyAreReplaced) {
   EXPECT_NE(StoredText("DataS.unread").find("\"soundVolume\":0.4,"), std::string::npos);
   for (const char* key : {"DataS", "DataC", "DataL", "DataSV", "DataCV", "DataLV"}) {
     EXPECT_TRUE(PlayerPrefs::Shared().HasKey(std::string(key) + ".unread")) << key;
+  }
+}
+
+// A version record that cannot be taken (damaged, empty, or of a version never written here) beside a
+// sound record: the record is read all the same, and the next save of it in that run keeps what it held.
+TEST_F(SaveStoreTest, AVersionRecordThatCannotBeTakenCostsItsSoundRecordNothing) {
+  const struct {
+    const char* key;
+    const char* versionKey;
+    const char* versionField;
+    void (*mark)();
+    void (*saveInTheRun)();
+    bool (*kept)();  // the mark and the run's change, read back
+  } records[] = {
+      {"DataC", "DataCV", "SCV", [] { SaveStore::levelStatesEasy[5] = 3; },
+       [] {  // a win, saved as the finish saves it
+         SaveStore::levelStatesEasy[6] = 2;
+         if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
+       },
+       [] { return SaveStore::levelStatesEasy[5] == 3 && SaveStore::levelStatesEasy[6] == 2; }},
+      {"DataS", "DataSV", "saveSettingsVer", [] { SaveStore::soundVolume = 0.4f; },
+       [] {  // a settings change, saved as the settings menu saves it when left
+         SaveStore::levelGridBG = 1;
+         if (SaveStore::SaveSettings(false)) SaveStore::SaveSettingsVersion(false);
+       },
+       [] { return SaveStore::soundVolume == 0.4f && SaveStore::levelGridBG == 1; }},
+      {"DataL", "DataLV", "SLV", [] { SaveStore::customSlotUsed[7] = true; },
+       [] { SaveStore::SaveCustomLevel(8, "{}"); },
+       [] { return SaveStore::customSlotUsed[7] && SaveStore::customSlotUsed[8]; }},
+  };
+  const char* const damaged = "bm90IGEgcmVjb3Jk";
+  for (const auto& r : records) {
+    const auto versionText = [&r](int version) {
+      return "{\"" + std::string(r.versionField) + "\":" + std::to_string(version) + "}";
+    };
+    const struct {
+      const char* name;
+      std::string versionRecord;
+    } versions[] = {{"damaged", damaged}, {"empty", ""}, {"of another version", SaveCipher::EncryptToBase64(versionText(7))}};
+    for (const auto& v : versions) {
+      SCOPED_TRACE(std::string(r.key) + ", version record " + v.name);
+      StartProcess();
+      PlayerPrefs::Shared().DeleteAll();
+      LoadAll();
+      r.mark();
+      SaveAllAndQuit();
+
+      StartProcess();
+      PlayerPrefs::Shared().SetString(r.versionKey, v.versionRecord);
+      LoadAll();
+      r.saveInTheRun();
+      ASSERT_TRUE(SaveStore::FlushSaves());
+
+      StartProcess();
+      LoadAll();
+      EXPECT_TRUE(r.kept());
+      EXPECT_EQ(StoredText(r.versionKey), versionText(1));
+      // Only the value that could not be read is kept aside; the record itself was sound.
+      EXPECT_EQ(PlayerPrefs::Shared().HasKey(std::string(r.versionKey) + ".unread"), v.versionRecord == damaged);
+      for (const char* key : {"DataS", "DataC", "DataL"}) {
+        EXPECT_FALSE(PlayerPrefs::Shared().HasKey(std::string(key) + ".unread")) << key;
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 
@@ -51,6 +53,32 @@ TEST(UiUtil, ScalePixelsUsesTheShortSideAndRoundsHalvesToEven) {
   platform::Screen::SetSize(720, 1280);
   EXPECT_EQ(UiUtil::ScalePixels(50), 33);
   platform::Screen::SetSize(platform::Screen::kReferenceWidth, platform::Screen::kReferenceHeight);
+}
+
+TEST(UiUtil, LoadingBarShowsProgressOverNinetyHundredthsAsAWholePercentage) {
+  struct Case {
+    float progress;
+    float shown;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, "0%"},
+      {0.3f, 1.0f / 3.0f, "33%"},  // the engine's own steps: 0.3, 0.6, 0.9
+      {0.6f, 2.0f / 3.0f, "67%"},
+      {0.9f, 1.0f, "100%"},
+      {1.0f, 1.0f, "100%"},  // done
+      {0.45f, 0.5f, "50%"},
+      {0.1125f, 0.125f, "12%"},  // 12.5: halves go to the even neighbour
+      {0.3015f, 0.335f, "34%"},  // 33.5
+      {0.5625f, 0.625f, "62%"},  // 62.5
+      {-0.2f, 0.0f, "0%"},
+      {3.0f, 1.0f, "100%"},
+      {std::nanf(""), 0.0f, "0%"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(UiUtil::LoadProgressShown(c.progress), c.shown, 1e-6f) << c.progress;
+    EXPECT_EQ(UiUtil::LoadProgressText(c.progress), c.text) << c.progress;
+  }
 }
 
 TEST(UiUtil, FpsCounterReportsOnceASecondHasPassed) {

@@ -1,5 +1,6 @@
 // Stored record strings of any content: decryption fails with an error or gives text, record parsing
-// gives a record whose arrays keep the lengths the game indexes; any text encrypts and decrypts back.
+// gives a record whose arrays keep the lengths the game indexes, a text taken as of a record's layout
+// reads into a record that writes that layout again; any text encrypts and decrypts back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,13 @@
 
 namespace {
 
+template <typename Record>
+void CheckLayout(std::string_view text) {
+  if (!tonepath::record::HasLayout<Record>(text)) return;
+  const auto record = tonepath::record::FromJson<Record>(text);
+  if (!record || !tonepath::record::HasLayout<Record>(tonepath::record::ToJson(*record))) std::abort();
+}
+
 void ParseRecords(std::string_view text) {
   if (auto progress = tonepath::record::FromJson<tonepath::SMCV1>(text)) {
     if (progress->levelsBeginnerStates.size() != 100 || progress->achievementsUnlocked.size() != 24) std::abort();
@@ -23,6 +31,9 @@ void ParseRecords(std::string_view text) {
     if (used->levelsCustomUsed.size() != 100) std::abort();
   }
   (void)tonepath::record::FromJson<tonepath::SaveManSettingsV1>(text);
+  CheckLayout<tonepath::SMCV1>(text);
+  CheckLayout<tonepath::SMLV1>(text);
+  CheckLayout<tonepath::SaveManSettingsV1>(text);
 }
 
 }  // namespace

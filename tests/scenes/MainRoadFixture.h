@@ -47,7 +47,7 @@ class MainRoadFixture : public ::testing::Test {
     platform::InputFrameService::Attach(engine);
     devices = std::make_unique<platform::SdlInputDevices>(
         [](platform::Vec2 w) { return platform::Vec2{w.x, static_cast<float>(platform::Screen::kReferenceHeight) - w.y}; });
-    RegisterGameScenes();
+    RegisterScenes();
     LoadMainScene();
   }
   void TearDown() override {
@@ -57,6 +57,8 @@ class MainRoadFixture : public ::testing::Test {
   }
   // Runs before the scene is first loaded (screenshots install the glyph renderer there).
   virtual void BeforeLoad() {}
+  // The scenes the engine knows: the game's own unless a test chooses (a stand-in editor, or none).
+  virtual void RegisterScenes() { RegisterGameScenes(); }
 
   void LoadMainScene() {
     platform::SceneManager::LoadScene(kMainSceneName);

@@ -1,11 +1,12 @@
 // Pictures of the game as the desktop backend draws it at the reference size: the main road (main menu,
-// difficulty and levels menus, a level in play, the finish screen), the settings and the dialogs, and a
-// pack's last level with a best score to beat. Each is checked for being drawn at all; with
+// difficulty and levels menus, a level in play, the finish screen), the settings and the dialogs, a
+// pack's last level with a best score to beat, and the loading panel on the way into the editor. Each is checked for being drawn at all; with
 // TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (docs/ and the README's pictures come
 // from here).
 #include <cstdlib>
 #include <string>
 
+#include "platform/engine/Scene.h"
 #include "platform/sdl/SdlOffscreenFrame.h"
 #include "platform/sdl/SdlUiDrawing.h"
 #include "tests/scenes/MainRoadFixture.h"
@@ -100,6 +101,28 @@ TEST_F(ScreenshotsTest, LastLevelOfAPack) {
   Settle();
   Shot("finish-screen-last-level");
   ThemeShot("finish-screen-last-level-day");
+}
+
+// With the game's own editor scene when it has one, else a stand-in: the picture is taken before it loads.
+class LoadingPanelShot : public ScreenshotsTest {
+ protected:
+  void RegisterScenes() override {
+    RegisterGameScenes();
+    if (!platform::SceneManager::HasScene(GameConst::levelEditorSceneName)) {
+      platform::SceneManager::RegisterScene(GameConst::levelEditorSceneName, [](platform::Scene& scene) {
+        scene.CreateObject("StandInEditor");
+      });
+    }
+  }
+};
+
+TEST_F(LoadingPanelShot, OnTheWayIntoTheEditor) {
+  StepSeconds(2.0f);
+  ClickAt(CentreOf("menu_button_bg_editor"));
+  for (int i = 0; i < 60 && !Shown("loadingPanel"); ++i) Step();
+  Step(2);
+  ASSERT_EQ(TextOf("loadingText"), "67%");
+  Shot("loading-panel");
 }
 
 }  // namespace

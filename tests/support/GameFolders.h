@@ -53,6 +53,10 @@ class GameFolders {
 
   const std::filesystem::path& root() const { return root_; }
 
+  // As a new run of the game starts: what the process held (the shared store, unsaved, the save statics
+  // and the global state) is dropped, and the folders stay as the last run left them.
+  static void Relaunch() { ResetStatics(); }
+
  private:
   static void ResetStatics() {
     platform::PlayerPrefs::ResetShared();

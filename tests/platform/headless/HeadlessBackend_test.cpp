@@ -58,8 +58,8 @@ class SignalsAtFrame : public Behaviour {
   int signal_;
 };
 
-TEST(HeadlessBackend, InterruptOrTerminateSignalEndsTheRunInOrder) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+TEST(HeadlessBackend, InterruptTerminateOrHangUpSignalEndsTheRunInOrder) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     Engine engine;
     auto& probe = engine.activeScene().CreateObject("Probe").AddComponent<SignalsAtFrame>(7, signal);
     int savedAtQuit = 0;
