@@ -12,7 +12,6 @@
 #include "core/SMLV1.h"
 #include "core/SaveCipher.h"
 #include "core/SaveManSettingsV1.h"
-#include "core/SaveManSettingsV2.h"
 #include "core/SaveManSettingsVer.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -110,51 +109,14 @@ bool SaveVersion(const char* key, std::int32_t version, Field field, bool flush)
 
 template <typename Settings>
 void CopySettings(const Settings& s) {
-  SaveStore::soundEnabled = s.soundEnabled;
-  SaveStore::musicEnabled = s.musicEnabled;
-  SaveStore::soundVolume = s.soundVolume;
-  SaveStore::musicVolume = s.musicVolume;
-  SaveStore::showSocialNames = s.showSocialNames;
-  SaveStore::showSocialAvatars = s.showSocialAvatars;
-  SaveStore::settingGameSpeed = s.settingGameSpeed;
-  SaveStore::settingCursorSpeed = s.settingCursorSpeed;
-  SaveStore::levelGridBG = s.HUDMode;
-  SaveStore::controlMode = s.controlMode;
-  SaveStore::FPS = s.FPS;
-  SaveStore::visualQuality = s.visualQuality;
-  SaveStore::simpleSounds = s.simpleSounds;
-  // language is never read back: the game always shows English.
-  SaveStore::levelBGLast = s.levelBGLast;
-  SaveStore::levelGridBGLast = s.levelGridBGLast;
-  SaveStore::savedDayMode = s.gameColorDayModeLast;
-  SaveStore::gameModeLast = s.gameModeLast;
-  SaveStore::gpgsAutoLogin = s.gpgsAutoLogin;
-  SaveStore::gpgsAutoCloudSave = s.gpgsAutoCloudSave;
-  SaveStore::settingsSaved = s.settingsSaved;
+  ForEachSetting(s, [](const auto& row) {
+    if (row.readBack) row.stored = row.field;
+  });
 }
 
 void SetDefaultSettingsForUnknownLayout() {
-  SaveStore::soundEnabled = true;
-  SaveStore::musicEnabled = true;
-  SaveStore::soundVolume = 0.95f;
-  SaveStore::musicVolume = 0.95f;
-  SaveStore::settingGameSpeed = 2;
-  SaveStore::settingCursorSpeed = 3;
-  SaveStore::showSocialNames = true;
-  SaveStore::showSocialAvatars = true;
-  SaveStore::levelGridBG = 0;
-  SaveStore::controlMode = 0;
-  SaveStore::FPS = 60;
-  SaveStore::visualQuality = true;
-  SaveStore::simpleSounds = true;
-  SaveStore::language = 0;
-  SaveStore::levelBGLast = 1;
-  SaveStore::levelGridBGLast = 1;
-  SaveStore::savedDayMode = false;
-  SaveStore::gameModeLast = 1;
-  SaveStore::gpgsAutoLogin = false;
-  SaveStore::gpgsAutoCloudSave = false;
-  SaveStore::settingsSaved = false;
+  SaveManSettingsV1 every;
+  ForEachSetting(every, [](const auto& row) { row.stored = row.unknownLayout; });
 }
 
 void CopyProgress(SMCV1&& p) {
@@ -228,26 +190,7 @@ void SaveStore::LoadSettings() {
 
 bool SaveStore::SaveSettings(bool flush) {
   SaveManSettingsV1 s;
-  s.soundEnabled = soundEnabled;
-  s.musicEnabled = musicEnabled;
-  s.soundVolume = soundVolume;
-  s.musicVolume = musicVolume;
-  s.showSocialNames = showSocialNames;
-  s.showSocialAvatars = showSocialAvatars;
-  s.settingGameSpeed = settingGameSpeed;
-  s.settingCursorSpeed = settingCursorSpeed;
-  s.HUDMode = levelGridBG;
-  s.controlMode = controlMode;
-  s.FPS = FPS;
-  s.visualQuality = visualQuality;
-  s.simpleSounds = simpleSounds;
-  s.language = language;
-  s.levelBGLast = levelBGLast;
-  s.levelGridBGLast = levelGridBGLast;
-  s.gameColorDayModeLast = savedDayMode;
-  s.gameModeLast = gameModeLast;
-  s.gpgsAutoLogin = gpgsAutoLogin;
-  s.gpgsAutoCloudSave = gpgsAutoCloudSave;
+  ForEachSetting(s, [](const auto& row) { row.field = row.stored; });
   s.settingsSaved = true;
   return StoreRecord(settingsKey, s, flush);
 }
@@ -350,8 +293,8 @@ SaveStore::Bools* SaveStore::LevelUsedHelp(std::int32_t difficulty) {
 void SaveStore::ResetForTests() {
   CopyProgress(SMCV1{});
   customSlotUsed = SMLV1{}.levelsCustomUsed;
-  SetDefaultSettingsForUnknownLayout();
-  FPS = 30;
+  SaveManSettingsV1 every;
+  ForEachSetting(every, [](const auto& row) { row.stored = row.start; });
   customUsedVersion = 0;
   progressVersion = 0;
   settingsVersion = 0;

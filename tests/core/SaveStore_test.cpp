@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/RecordFields.h"
 #include "core/SaveCipher.h"
+#include "core/SaveManSettingsV1.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
@@ -68,6 +70,23 @@ class SaveStoreTest : public ::testing::Test {
 
   std::filesystem::path folder_;
 };
+
+// The settings statics as one record text.
+std::string SettingsStatics() {
+  SaveManSettingsV1 s;
+  ForEachSetting(s, [](const auto& row) { row.field = row.stored; });
+  return record::ToJson(s);
+}
+
+// Read as the process starts, before any test has changed a static.
+const std::string settingsAtProcessStart = SettingsStatics();
+
+TEST_F(SaveStoreTest, TestsStartFromTheSettingsTheProcessStartsWith) {
+  SaveStore::FPS = 60;
+  SaveStore::language = 2;
+  SaveStore::ResetForTests();
+  EXPECT_EQ(SettingsStatics(), settingsAtProcessStart);
+}
 
 constexpr const char* kStartSettings =
     "{\"soundEnabled\":true,\"musicEnabled\":true,\"soundVolume\":0.95,\"musicVolume\":0.95,"
