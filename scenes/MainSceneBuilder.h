@@ -6,6 +6,7 @@
 #include "menus/GUIManager.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
+#include "menus/ScreenFaderPanels.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ui/FontMaterial.h"
 #include "scenes/MainSceneMenus.h"
@@ -53,8 +54,10 @@ struct MainSceneBuilder {
   platform::GameObject* topBar = nullptr;
   platform::GameObject* templates = nullptr;
 
-  // A panel whose bar is `barHeight` tall, resting just below the screen until it slides up.
-  PanelParts Panel(const std::string& prefix, float barHeight, const std::string& buttonsName);
+  // A panel whose bar is `barHeight` tall, resting just below the screen until it slides up; its parts go
+  // to the transition controller's fields of the panel.
+  PanelParts Panel(const std::string& prefix, float barHeight, const std::string& buttonsName,
+                   const FaderPanel& wiring);
   // A dock button of a panel: round, in the dock row, at column x; its images go to the theme lists.
   IconButton Dock(platform::GameObject& parent, const std::string& name, float x, const platform::SpritePtr& icon,
                   std::function<void()> onClick);

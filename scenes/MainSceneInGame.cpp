@@ -115,12 +115,7 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
 }
 
 void MainSceneBuilder::BuildInGamePanel() {
-  PanelParts p = Panel("menuInGame", kDockHeight, "menuInGameButtons");
-  fader.menuInGameObject = p.root;
-  fader.menuInGameCanvasGrp = p.group;
-  fader.menuInGameBottomAnimator = p.animator;
-  fader.menuInGameBottomBGImage = p.bottomBG;
-  fader.menuInGameLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuInGame", kDockHeight, "menuInGameButtons", kFaderInGamePanel);
   // The in-game panel lies over the board: only its bar catches the pointer.
   GUIManager* g = &gui;
   const auto set = [&](const char* name, GameObject** object) -> GameObject& {
@@ -192,13 +187,7 @@ void MainSceneBuilder::BuildInGamePanel() {
 }
 
 void MainSceneBuilder::BuildFinishPanel() {
-  PanelParts p = Panel("menuFinish", kBodyHeight, "menuFinishBottomButtons");
-  fader.menuFinishObject = p.root;
-  fader.menuFinishCanvasGrp = p.group;
-  fader.menuFinishBottomAnimator = p.animator;
-  fader.menuFinishBottomButtons = p.buttonGroup;
-  fader.menuFinnishBottomBGImage = p.bottomBG;
-  fader.menuFinnishLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuFinish", kBodyHeight, "menuFinishBottomButtons", kFaderFinishPanel);
   GUIManager& g = gui;
   GUIManager* hub = &gui;
   // The card, top to bottom: the title lines, the star, the score sum, then time and best side by side,

@@ -37,7 +37,8 @@ const platform::FontMaterial MenuFonts::recordNight{"fontColorRecordScoreNightMo
 
 // ---- Shared pieces ----
 
-PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, const std::string& buttonsName) {
+PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, const std::string& buttonsName,
+                                   const FaderPanel& wiring) {
   PanelParts p;
   p.root = &Fill(*canvas, prefix + "Object");
   p.group = &p.root->AddComponent<platform::CanvasGroup>();
@@ -57,6 +58,12 @@ PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, c
                          sprites.bottomRowWhite, Color{1, 1, 1, 1});
   p.buttons = &Fill(bar, buttonsName);
   p.buttonGroup = &p.buttons->AddComponent<platform::CanvasGroup>();
+  fader.*wiring.object = p.root;
+  fader.*wiring.group = p.group;
+  fader.*wiring.bottomAnimator = p.animator;
+  if (wiring.bottomButtons != nullptr) fader.*wiring.bottomButtons = p.buttonGroup;
+  fader.*wiring.bottomBG = p.bottomBG;
+  fader.*wiring.lowBG = p.lowBG;
   return p;
 }
 
@@ -166,13 +173,7 @@ void MainSceneBuilder::BuildTopBar() {
 // ---- Main menu ----
 
 void MainSceneBuilder::BuildMainPanel() {
-  PanelParts p = Panel("menuMain", kBodyHeight, "menuMainBottomButtons");
-  fader.menuMainObject = p.root;
-  fader.menuMainCanvasGrp = p.group;
-  fader.menuMainBottomAnimator = p.animator;
-  fader.menuMainBottomButtons = p.buttonGroup;
-  fader.menuMainBottomBGImage = p.bottomBG;
-  fader.menuMainLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuMain", kBodyHeight, "menuMainBottomButtons", kFaderMainPanel);
   GUIManager* g = &gui;
   struct Entry {
     const char* bg;
@@ -213,13 +214,7 @@ void MainSceneBuilder::BuildMainPanel() {
 // ---- Difficulty menu ----
 
 void MainSceneBuilder::BuildDifficultyPanel() {
-  PanelParts p = Panel("menuDifficulty", kBodyHeight, "menuDifficultyBottomButtons");
-  fader.menuDifficultyObject = p.root;
-  fader.menuDifficultyCanvasGrp = p.group;
-  fader.menuDifficultyBottomAnimator = p.animator;
-  fader.menuDifficultyBottomButtons = p.buttonGroup;
-  fader.menuDifficultyBottomBGImage = p.bottomBG;
-  fader.menuDifficultyLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuDifficulty", kBodyHeight, "menuDifficultyBottomButtons", kFaderDifficultyPanel);
   GUIManager* g = &gui;
   gui.text_menu_title_difficulty = &Themed(Label(*p.buttons, "text_menu_title_difficulty", kBottomCentre,
                                                  Vec2{0, 1380}, Vec2{1000, 100}, "DIFFICULTY", 64, true));
@@ -291,13 +286,7 @@ void MainSceneBuilder::BuildLevelButtonTemplate() {
 }
 
 void MainSceneBuilder::BuildLevelsPanel() {
-  PanelParts p = Panel("menuLevels", kBodyHeight, "menuLevelsBottomButtons");
-  fader.menuLevelsObject = p.root;
-  fader.menuLevelsCanvasGrp = p.group;
-  fader.menuLevelsBottomAnimator = p.animator;
-  fader.menuLevelsBottomButtons = p.buttonGroup;
-  fader.menuLevelsBottomBGImage = p.bottomBG;
-  fader.menuLevelsLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuLevels", kBodyHeight, "menuLevelsBottomButtons", kFaderLevelsPanel);
   GUIManager* g = &gui;
   GameObject& rect = Node(*p.buttons, "levelButtonsParrentRect", kBottomCentre, Vec2{0, 850}, Vec2{1040, 1040});
   GameObject& grid = Fill(rect, "levelButtonsParrent");

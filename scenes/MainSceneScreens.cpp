@@ -42,13 +42,7 @@ class FaderOverlayMirror : public platform::Behaviour {
 // ---- Settings menu ----
 
 void MainSceneBuilder::BuildSettingsPanel() {
-  PanelParts p = Panel("menuSettings", kBodyHeight, "menuSettingsBottomButtons");
-  fader.menuSettingsObject = p.root;
-  fader.menuSettingsCanvasGrp = p.group;
-  fader.menuSettingsBottomAnimator = p.animator;
-  fader.menuSettingsBottomButtons = p.buttonGroup;
-  fader.menuSettingsBottomBGImage = p.bottomBG;
-  fader.menuSettingsLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuSettings", kBodyHeight, "menuSettingsBottomButtons", kFaderSettingsPanel);
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "settingsCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
   gui.themeCards.push_back(&AddImage(card, sprites.card, gui.cardColorDay));
@@ -140,13 +134,7 @@ void MainSceneBuilder::BuildSettingsPanel() {
 // ---- Reset dialog ----
 
 void MainSceneBuilder::BuildInfoPanel() {
-  PanelParts p = Panel("menuInfo", kBodyHeight, "menuInfoBottomButtons");
-  fader.menuInfoObject = p.root;
-  fader.menuInfoCanvasGrp = p.group;
-  fader.menuInfoBottomAnimator = p.animator;
-  fader.menuInfoBottomButtons = p.buttonGroup;
-  fader.menuInfoBottomBGImage = p.bottomBG;
-  fader.menuInfoLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuInfo", kBodyHeight, "menuInfoBottomButtons", kFaderInfoPanel);
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "infoCard", kBottomCentre, Vec2{0, 900}, Vec2{960, 560});
   gui.themeCards.push_back(&AddImage(card, sprites.dialogCard, gui.cardColorDay));
@@ -173,13 +161,7 @@ void MainSceneBuilder::BuildInfoPanel() {
 // ---- Exit dialog and credits ----
 
 void MainSceneBuilder::BuildExitPanel() {
-  PanelParts p = Panel("menuExit", kBodyHeight, "menuExitBottomButtons");
-  fader.menuExitObject = p.root;
-  fader.menuExitCanvasGrp = p.group;
-  fader.menuExitBottomAnimator = p.animator;
-  fader.menuExitBottomButtons = p.buttonGroup;
-  fader.menuExitBottomBGImage = p.bottomBG;
-  fader.menuExitLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuExit", kBodyHeight, "menuExitBottomButtons", kFaderExitPanel);
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "exitCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
   gui.themeCards.push_back(&AddImage(card, sprites.card, gui.cardColorDay));
