@@ -1,6 +1,7 @@
 // GUI hub: the in-game heads-up display.
 #include <string>
 
+#include "board/StarThresholds.h"
 #include "core/GameData.h"
 #include "core/GlobalState.h"
 #include "core/TextTable.h"
@@ -72,16 +73,10 @@ void GUIManager::FillLevelHeader() {
 }
 
 void GUIManager::ComputeStarThresholds() {
-  const std::int32_t n = GameData::Instance().winLinkCount;
-  if (n <= 1) {
-    threeStarTries = 1, twoStarTries = 2, oneStarTries = 3;
-  } else if (n < 5) {
-    threeStarTries = n, twoStarTries = n + 1, oneStarTries = n + 2;
-  } else {
-    threeStarTries = n;
-    twoStarTries = n + n / 2 - 1;
-    oneStarTries = n + n / 2;
-  }
+  const StarThresholds t = tonepath::ComputeStarThresholds(GameData::Instance().winLinkCount);
+  threeStarTries = t.threeStarTries;
+  twoStarTries = t.twoStarTries;
+  oneStarTries = t.oneStarTries;
 }
 
 }  // namespace tonepath
