@@ -64,6 +64,7 @@ void LevelsMenuManager::Start() {
     c.colorMultiplier = 1.0f;
     c.fadeDuration = 0.1f;
   }
+  pools = platform::ObjectPools({.parent = levelButtonsParrent, .setUp = {}});
   if (levelButtonTemplate != nullptr) CreatePool(*levelButtonTemplate, 100);
 }
 
@@ -192,85 +193,20 @@ void LevelsMenuManager::SwitchBetweenDayAndNightMode(bool dayMode) {
 }
 
 void LevelsMenuManager::RecolorLevelButtons(bool dayMode) {
-  for (auto& [id, list] : pools) {
-    for (GameObject* b : list) {
-      if (b == nullptr) continue;
-      if (auto* image = b->GetComponent<platform::Image>()) {
-        image->color = dayMode ? GameConst::menuButtonBGDay : GameConst::menuButtonBGNight;
-      }
-      if (auto* dot = ChildComponent<platform::Image>(*b, "Dot")) dot->sprite = dayMode ? dotBlack : dotWhite;
+  if (levelButtonTemplate == nullptr) return;
+  for (std::size_t i = 0; i < pools.SlotCount(*levelButtonTemplate); ++i) {
+    GameObject* b = pools.SlotAt(*levelButtonTemplate, i);
+    if (b == nullptr) continue;
+    if (auto* image = b->GetComponent<platform::Image>()) {
+      image->color = dayMode ? GameConst::menuButtonBGDay : GameConst::menuButtonBGNight;
     }
+    if (auto* dot = ChildComponent<platform::Image>(*b, "Dot")) dot->sprite = dayMode ? dotBlack : dotWhite;
   }
 }
 
 void LevelsMenuManager::LevelButtonClicked(int level) {
   GameData::Instance().cLevel = level;
   if (guiManager != nullptr) guiManager->StartGameButton(true);
-}
-
-// ---- Pool ----
-
-GameObject* LevelsMenuManager::InstantObject(GameObject& templ) {
-  GameObject& copy = platform::Instantiate(templ, levelButtonsParrent, false);
-  copy.SetName(templ.name());
-  return &copy;
-}
-
-GameObject* LevelsMenuManager::TakeFromPool(GameObject& templ) {
-  std::vector<GameObject*>& list = pools[templ.instanceId()];
-  bool grow = poolCanGrow;
-  for (GameObject* copy : list) {
-    if (copy == nullptr) {  // a destroyed copy: a new one is made whatever the growth flag says
-      grow = true;
-      break;
-    }
-    if (!copy->activeSelf()) return copy;
-  }
-  if (!grow) return nullptr;
-  list.push_back(InstantObject(templ));
-  return list.back();
-}
-
-void LevelsMenuManager::CreatePool(GameObject& templ, int count) {
-  std::vector<GameObject*>& list = pools[templ.instanceId()];
-  for (int i = 0; i < count; ++i) list.push_back(InstantObject(templ));
-}
-
-void LevelsMenuManager::ResetPool() {
-  for (auto& [id, list] : pools) {
-    for (GameObject* copy : list) {
-      if (copy != nullptr) copy->SetActive(false);
-    }
-  }
-}
-
-void LevelsMenuManager::CleanPool(GameObject& templ) {
-  if (auto it = pools.find(templ.instanceId()); it != pools.end()) it->second.clear();
-}
-
-void LevelsMenuManager::CleanAllPools() {
-  for (auto& [id, list] : pools) {
-    for (GameObject* copy : list) {
-      if (copy != nullptr) platform::Destroy(*copy);
-    }
-    list.clear();
-  }
-}
-
-void LevelsMenuManager::TrimPool(GameObject& templ, int keep) {
-  auto it = pools.find(templ.instanceId());
-  if (it == pools.end()) return;
-  std::vector<GameObject*>& list = it->second;
-  for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-    GameObject*& slot = list[static_cast<size_t>(i)];
-    if (slot == nullptr) continue;
-    if (i < keep) {
-      slot->SetActive(false);
-    } else {
-      platform::Destroy(*slot);
-      slot = nullptr;
-    }
-  }
 }
 
 }  // namespace tonepath
