@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlInputDevices.h"
 #include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 
@@ -32,11 +33,10 @@ int main(int argc, char** argv) {
   }
 
   if (!line.dataDir.empty()) platform::DataFolder::SetOverride(line.dataDir);
-  if (!platform::DataFolder::Ensure()) {
-    std::fprintf(stderr, "tonepath: cannot make the data folder %s; nothing will be kept\n",
-                 platform::DataFolder::Path().string().c_str());
-  }
   platform::Application::SetPersistentDataPath(platform::DataFolder::Path().string());
+  // Opened before the first frame: it makes the data folder and takes its lock, and whatever keeps this
+  // run from saving (no folder, a second instance, an unreadable store) is said at once.
+  platform::PlayerPrefs::Shared();
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);

@@ -27,16 +27,16 @@ BoardSprites Make() {
     canvas.FillRoundedRect({c * 0.02f, c * 0.02f, c * 0.96f, c * 0.96f}, c * 0.12f, kWhite);
     s.cell = canvas.ToSprite("cell", kCellPpu);
   }
-  {
+  for (const float rim : {0.0f, kRimWidth}) {
     SpriteCanvas canvas(kCellPixels, kCellPixels);
-    canvas.FillCircle({c / 2, c / 2}, c * 0.4f, kWhite);
-    s.dot = canvas.ToSprite("dot", kCellPpu);
+    canvas.FillCircle({c / 2, c / 2}, c * (kDotRadius + rim), kWhite);
+    (rim > 0 ? s.dotRim : s.dot) = canvas.ToSprite(rim > 0 ? "dotRim" : "dot", kCellPpu);
   }
-  {
+  for (const float rim : {0.0f, kRimWidth}) {
     // Two cells wide, pivot on the first cell's centre.
     SpriteCanvas canvas(2 * kCellPixels, kCellPixels);
-    canvas.FillBar({c / 2, c / 2}, {c * 1.5f, c / 2}, c * 0.36f, kWhite);
-    s.link = canvas.ToSprite("link", kCellPpu, {0.25f, 0.5f});
+    canvas.FillBar({c / 2, c / 2}, {c * 1.5f, c / 2}, c * (kLinkWidth + 2 * rim), kWhite);
+    (rim > 0 ? s.linkRim : s.link) = canvas.ToSprite(rim > 0 ? "linkRim" : "link", kCellPpu, {0.25f, 0.5f});
   }
   {
     SpriteCanvas canvas(kFramePixels, kFramePixels);

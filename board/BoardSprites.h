@@ -15,12 +15,19 @@ struct BoardSprites {
   platform::SpritePtr cell;
   platform::SpritePtr dot;
   platform::SpritePtr link;
+  // The dot and the link grown by a rim on every side, same size and pivot, drawn under them (PairRim).
+  platform::SpritePtr dotRim;
+  platform::SpritePtr linkRim;
   platform::SpritePtr frame;
   // gridBG4x4Image .. gridBG12x12Image: the overlay named k x k serves the board of k + 1 cells a side.
   std::array<platform::SpritePtr, 9> gridOverlays;
 };
 
 inline constexpr float kBoardFrameUnits = 10.0f;  // side of the frame sprite in world units
+// In cells, before the dot's own scale: the dot's radius, the link's width, and the rim around both.
+inline constexpr float kDotRadius = 0.4f;
+inline constexpr float kLinkWidth = 0.36f;
+inline constexpr float kRimWidth = 0.05f;
 
 // The overlay scale of the board view's table for a board of n cells a side, 1 for sizes outside it.
 float GridOverlayScale(int cellsPerSide);

@@ -2,6 +2,7 @@
 
 #include "board/BoardSprites.h"
 #include "board/LinkDot.h"
+#include "board/PairRim.h"
 #include "board/TouchDots.h"
 #include "core/GameConst.h"
 #include "platform/engine/Animator.h"
@@ -70,11 +71,21 @@ BoardViewObjects BuildBoardView(platform::Scene& scene, GameObject* parent) {
   cell.AddComponent<platform::BoxCollider2D>();
   cell.AddComponent<TouchDots>();
   cell.SetTag(GameConst::gameTileName);
+  const auto addRim = [&](GameObject& shape, platform::SpritePtr rimSprite) {
+    GameObject& child = shape.CreateChild("rim");
+    auto& rim = child.AddComponent<PairRim>();
+    rim.fill = shape.GetComponent<SpriteRenderer>();
+    rim.rim = &AddSprite(child, std::move(rimSprite), 1);
+    rim.rim->color = platform::Color::clear();
+    rim.board = view.frame;
+  };
   GameObject& dot = templates.CreateChild("dot");
   AddSprite(dot, sprites.dot, 3);
   dot.AddComponent<platform::Animator>(DotAnimatorController());
+  addRim(dot, sprites.dotRim);
   GameObject& link = templates.CreateChild("link");
   AddSprite(link, sprites.link, 2);
+  addRim(link, sprites.linkRim);
 
   GameObject& owner = Make(scene, parent, "linkDot");
   owner.SetActive(false);  // wakes once wired

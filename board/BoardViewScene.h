@@ -2,8 +2,8 @@
 // The scene objects of the board view, for the scene builders and the tests: the in-game container with
 // the frame, the grid overlay and the cell container; the hidden templates of the cell (sprite, box
 // collider tagged "GameTile", TouchDots), the dot (sprite and the animator with its "Open" clip) and the
-// link; and the LinkDot object wired to all of them. Sorting orders: frame -2, overlay -1; the view itself
-// gives cells 1, links 2 and dots 3.
+// link, the dot and the link each with its rim (PairRim) on a child; and the LinkDot object wired to all of
+// them. Sorting orders: frame -2, overlay -1, rims 1; the view itself gives cells 1, links 2 and dots 3.
 
 #include <memory>
 

@@ -1,5 +1,7 @@
 // The main scene's in-game screens: the heads-up display in the top bar, the in-game bottom bar with its
 // four button sets, and the finish screen.
+#include <iterator>
+
 #include "menus/GUIManager.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Animator.h"
@@ -45,7 +47,7 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
   GameObject& badge = Node(hud, "levelBadge", kTopCentre, Vec2{-430, -95}, Vec2{130, 130});
   AddImage(badge, sprites.badge, Color{0.5f, 0.5f, 0.5f, 0.25f}).raycastTarget = false;
   // Three-digit numbers are drawn smaller, inside the badge's circle.
-  g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{108, 130}, "1", 60, true);
+  g.text_gui_level_name = &Label(badge, "text_gui_level_name", kCentre, Vec2{0, 0}, Vec2{98, 130}, "1", 60, true);
   g.text_gui_level_name->shrinkToFit = true;
   g.text_gui_levels_difficulty_title = &Label(hud, "text_gui_levels_difficulty_title", kTopCentre, Vec2{70, -95},
                                               Vec2{840, 110}, "", 60, true, TextAlignment::Left);
@@ -75,42 +77,52 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
   g.text_gui_level_score_count = value("text_gui_level_score_count", 355, 190, 200, "-", 72);
   g.text_gui_level_score_separer = value("text_gui_level_score_separer", 460, 190, 10, "", 40);
 
-  // Row 3: progress, hints used, and the moves each star allows.
-  g.text_gui_level_complete_title = &Themed(Label(hud, "text_gui_level_complete_title", kBottomCentre,
-                                                  Vec2{-440, 60}, Vec2{160, 50}, "DONE", 32, false, TextAlignment::Right,
-                                                  kTitleGrey));
-  g.text_gui_level_complete_count = &Themed(Label(hud, "text_gui_level_complete_count", kBottomCentre,
-                                                  Vec2{-300, 60}, Vec2{110, 56}, "0%", 40, true, TextAlignment::Left));
-  g.text_gui_help_used_title = &Themed(Label(hud, "text_gui_help_used_title", kBottomCentre, Vec2{-160, 60},
-                                             Vec2{140, 50}, "HINTS", 32, false, TextAlignment::Right, kTitleGrey));
-  g.text_gui_help_used_count = &Themed(Label(hud, "text_gui_help_used_count", kBottomCentre, Vec2{-50, 60},
-                                             Vec2{70, 56}, "0", 40, true, TextAlignment::Left));
-  struct Star {
-    const char* separer;
-    const char* count;
-    const char* stars;
-    float x;
-    platform::Text** separerField;
-    platform::Text** countField;
+  // Row 3: progress, hints used, and the moves each star allows: five groups of a caption (or the stars)
+  // ending where its value starts, a gap between them. The boxes fit the longest values ("100%", "24+");
+  // all shrink a longer text to fit rather than run into their neighbours.
+  struct Group {
+    const char* caption;
+    const char* captionText;
+    float captionWidth;
+    bool stars;
+    platform::Text** captionField;
+    const char* value;
+    const char* valueText;
+    float valueWidth;
+    platform::Text** valueField;
   };
-  const Star stars[] = {
-      {"text_gui_level_stars3_separer", "text_gui_level_stars3_count", "\u2605\u2605\u2605", 20,
-       &g.text_gui_level_stars3_separer, &g.text_gui_level_stars3_count},
-      {"text_gui_level_stars2_separer", "text_gui_level_stars2_count", "\u2605\u2605", 195,
-       &g.text_gui_level_stars2_separer, &g.text_gui_level_stars2_count},
-      {"text_gui_level_stars1_separer", "text_gui_level_stars1_count", "\u2605", 340, &g.text_gui_level_stars1_separer,
-       &g.text_gui_level_stars1_count},
+  const Group groups[] = {
+      {"text_gui_level_complete_title", "DONE", 100, false, &g.text_gui_level_complete_title,
+       "text_gui_level_complete_count", "0%", 130, &g.text_gui_level_complete_count},
+      {"text_gui_help_used_title", "HINTS", 100, false, &g.text_gui_help_used_title, "text_gui_help_used_count", "0",
+       60, &g.text_gui_help_used_count},
+      {"text_gui_level_stars3_separer", "\u2605\u2605\u2605", 95, true, &g.text_gui_level_stars3_separer,
+       "text_gui_level_stars3_count", "0", 60, &g.text_gui_level_stars3_count},
+      {"text_gui_level_stars2_separer", "\u2605\u2605", 65, true, &g.text_gui_level_stars2_separer,
+       "text_gui_level_stars2_count", "0", 60, &g.text_gui_level_stars2_count},
+      {"text_gui_level_stars1_separer", "\u2605", 35, true, &g.text_gui_level_stars1_separer,
+       "text_gui_level_stars1_count", "0", 95, &g.text_gui_level_stars1_count},
   };
-  for (const Star& s : stars) {
-    *s.separerField = &Label(hud, s.separer, kBottomCentre, Vec2{s.x, 60}, Vec2{110, 56}, s.stars, 34, false,
-                             TextAlignment::Right, Color{1.0f, 0.77f, 0.18f, 1});
-    *s.countField = &Themed(Label(hud, s.count, kBottomCentre, Vec2{s.x + 95, 60}, Vec2{80, 56}, "0", 40, true,
-                                  TextAlignment::Left));
-  }
-  // The separators of the stars keep their gold: they are not in the theme's list.
-  for (platform::Text* t : {g.text_gui_level_stars1_separer, g.text_gui_level_stars2_separer,
-                            g.text_gui_level_stars3_separer}) {
-    std::erase(g.themedTexts, t);
+  constexpr float kRowY = 60;
+  constexpr float kRowWidth = 990;
+  constexpr float kInnerGap = 14;
+  float used = 0;
+  for (const Group& group : groups) used += group.captionWidth + kInnerGap + group.valueWidth;
+  const float between = (kRowWidth - used) / static_cast<float>(std::size(groups) - 1);
+  float x = -kRowWidth / 2;
+  for (const Group& group : groups) {
+    const Color gold{1.0f, 0.77f, 0.18f, 1};
+    platform::Text& caption =
+        Label(hud, group.caption, kBottomCentre, Vec2{x + group.captionWidth / 2, kRowY}, Vec2{group.captionWidth, 56},
+              group.captionText, group.stars ? 34 : 32, false, TextAlignment::Right, group.stars ? gold : kTitleGrey);
+    // The stars keep their gold: the theme does not switch their material.
+    *group.captionField = group.stars ? &caption : &Themed(caption);
+    x += group.captionWidth + kInnerGap;
+    *group.valueField = &Themed(Label(hud, group.value, kBottomCentre, Vec2{x + group.valueWidth / 2, kRowY},
+                                      Vec2{group.valueWidth, 56}, group.valueText, 40, true, TextAlignment::Left));
+    x += group.valueWidth + between;
+    caption.shrinkToFit = true;
+    (*group.valueField)->shrinkToFit = true;
   }
 }
 

@@ -162,7 +162,7 @@ void MainSceneBuilder::BuildTopBar() {
   GameObject& exitLogo = Node(exit, "exitGameLogoGO", kCentre, Vec2{0, 40}, Vec2{360, 200});
   AddImage(exitLogo, sprites.logoDay, Color{1, 1, 1, 1}).raycastTarget = false;
   gui.exitGameLogoGO = &exitLogo;
-  GameObject& exitIcon = Node(exit, "exitAppHeaderIconImage", kBottomCentre, Vec2{0, 70}, Vec2{80, 80});
+  GameObject& exitIcon = Node(exit, "exitAppHeaderIconImage", kBottomCentre, Vec2{0, 78}, Vec2{100, 100});
   gui.themeButtonIcons.push_back(&AddImage(exitIcon, sprites.exit, GameConst::iconDay));
 
   GameObject& hud = Fill(bar, "inGameTopHUD");
@@ -270,13 +270,15 @@ void MainSceneBuilder::BuildLevelButtonTemplate() {
   plate.transform().offsetMin = Vec2{7, 7};
   plate.transform().offsetMax = Vec2{-7, -7};
   AddImage(plate, sprites.levelButtonPlate, Color{1, 1, 1, 1});
-  // Inside the rim; "100" on the small cells of a hundred-level pack is drawn smaller.
+  // Inside the rim, a little above the middle: the star stripe keeps the bottom of the face, clear of the
+  // digits, and the hint dot the top right corner. "100" on the small cells of a hundred-level pack is
+  // drawn smaller.
   GameObject& number = Fill(b, "Text");
-  number.transform().offsetMin = Vec2{5, 0};
+  number.transform().offsetMin = Vec2{5, 10};
   number.transform().offsetMax = Vec2{-5, 0};
-  AddText(number, "1", 42, true).shrinkToFit = true;
-  AddImage(Node(b, "Dot", Vec2{0.8f, 0.8f}, Vec2{0, 0}, Vec2{18, 18}), sprites.dotBlack, Color{1, 1, 1, 1});
-  AddImage(Node(b, "Stripes", Vec2{0.5f, 0.17f}, Vec2{0, 0}, Vec2{58, 11}), sprites.stripeGold, Color{1, 1, 1, 1});
+  AddText(number, "1", 40, true).shrinkToFit = true;
+  AddImage(Node(b, "Dot", Vec2{0.82f, 0.82f}, Vec2{0, 0}, Vec2{14, 14}), sprites.dotBlack, Color{1, 1, 1, 1});
+  AddImage(Node(b, "Stripes", Vec2{0.5f, 0}, Vec2{0, 15}, Vec2{48, 8}), sprites.stripeGold, Color{1, 1, 1, 1});
   auto& lock = AddImage(Node(b, "Lock", kCentre, Vec2{0, 0}, Vec2{46, 46}), sprites.lock, Color{1, 1, 1, 1});
   lock.SetEnabled(false);
   for (const char* child : {"Plate", "Text", "Dot", "Stripes", "Lock"}) {

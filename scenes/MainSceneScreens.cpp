@@ -1,5 +1,7 @@
 // The main scene's other screens: the settings menu, the reset dialog, the exit dialog with the credits,
 // the scene-loading panel and the full-screen fader.
+#include "core/GlobalState.h"
+#include "core/SaveStore.h"
 #include "menus/GUIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -50,12 +52,6 @@ void MainSceneBuilder::BuildSettingsPanel() {
     return &Themed(Label(card, name, kBottomCentre, Vec2{-150, y}, Vec2{560, 80}, text, 46, false,
                          TextAlignment::Left));
   };
-  const auto rowButton = [&](const char* name, float x, float y, const platform::SpritePtr& icon,
-                             std::function<void()> onClick) {
-    IconButton b = AddIconButton(card, name, kBottomCentre, Vec2{x, y}, icon, std::move(onClick), 130);
-    ThemeImages(b);
-    return b;
-  };
 
   // Volume: minus, level, plus; the buttons repeat while held.
   gui.optionsSoundVolumeTitleText = rowTitle("optionsSoundVolumeTitleText", 860, "SOUND");
@@ -80,17 +76,25 @@ void MainSceneBuilder::BuildSettingsPanel() {
   gui.optionsSoundVolumeText =
       &Themed(Label(card, "optionsSoundVolumeText", kBottomCentre, Vec2{0, 740}, Vec2{300, 120}, "100", 84, true));
 
-  // The switches, one row each: caption on the left, round button on the right.
+  // The switches, one row each: caption on the left, switch on the right. The knob takes the icons' theme
+  // colour; the field background icons carry their own.
+  const auto rowSwitch = [&](const char* name, float y, const platform::SpritePtr& icon, std::function<void()> onClick,
+                             std::function<bool()> isOn, bool themedIcon = true) {
+    Switch s = AddSwitch(card, name, kBottomCentre, Vec2{300, y}, icon, std::move(onClick), std::move(isOn));
+    gui.themeButtonBackgrounds.push_back(s.parts.background);
+    gui.themeButtonIcons.push_back(s.knob);
+    if (themedIcon) gui.themeButtonIcons.push_back(s.parts.icon);
+    return s.parts.icon;
+  };
   gui.optionsSimpleSoundsTitleText = rowTitle("optionsSimpleSoundsTitleText", 590, "SIMPLE SOUNDS");
   gui.optionsSimpleSoundsButtonImage =
-      rowButton("optionsSimpleSoundsButtonImage", 330, 590, sprites.simpleOn, [g] { g->SettingsSimpleSoundsButton(); })
-          .icon;
+      rowSwitch("optionsSimpleSoundsButtonImage", 590, sprites.simpleOn, [g] { g->SettingsSimpleSoundsButton(); },
+                [] { return SaveStore::simpleSounds; });
   rowTitle("optionsFieldBGTitleText", 440, "BOARD GRID");
-  IconButton field =
-      rowButton("optionsFieldBGButtonImage", 330, 440, sprites.fieldGridDay, [g] { g->SettingsFieldBGButton(); });
-  gui.optionsFieldBGButtonImage = field.icon;
-  field.icon->color = Color{1, 1, 1, 1};  // the field icons carry their own theme colour
-  gui.themeButtonIcons.pop_back();
+  gui.optionsFieldBGButtonImage =
+      rowSwitch("optionsFieldBGButtonImage", 440, sprites.fieldGridDay, [g] { g->SettingsFieldBGButton(); },
+                [] { return SaveStore::levelGridBG != 0; }, false);
+  gui.optionsFieldBGButtonImage->color = Color{1, 1, 1, 1};
   gui.fieldBGGridBGWSprite = sprites.fieldGridDay;
   gui.fieldBGGridTransWSprite = sprites.fieldTransDay;
   gui.fieldBGGridBGBSprite = sprites.fieldGridNight;
@@ -99,9 +103,8 @@ void MainSceneBuilder::BuildSettingsPanel() {
   gui.audioSimpleSoundsOffSprite = sprites.simpleOff;
   gui.optionsDayNightModeTitleText = rowTitle("optionsDayNightModeTitleText", 290, "NIGHT MODE");
   gui.optionsDayNightModeButtonImage =
-      rowButton("optionsDayNightModeButtonImage", 330, 290, sprites.night,
-                [g] { g->SwitchBetweenDayAndNightModeButton(); })
-          .icon;
+      rowSwitch("optionsDayNightModeButtonImage", 290, sprites.night, [g] { g->SwitchBetweenDayAndNightModeButton(); },
+                [] { return !GlobalState::dayMode; });
   gui.optionsLevelResetInfoTitleText = rowTitle("optionsLevelResetInfoTitleText", 140, "RESET PROGRESS");
   WideButton reset = AddWideButton(card, "optionsLevelResetButton", kBottomCentre, Vec2{300, 140}, Vec2{260, 110},
                                    "RESET", [g] { g->ShowInfoMenu(); });

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "scenes/MenuSprites.h"
+#include "scenes/SwitchLook.h"
 
 namespace tonepath {
 
@@ -86,6 +87,35 @@ IconButton AddIconButton(GameObject& parent, const std::string& name, Vec2 ancho
   b.icon->raycastTarget = false;
   b.icon->preserveAspect = true;
   return b;
+}
+
+Switch AddSwitch(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 centre,
+                 const platform::SpritePtr& icon, std::function<void()> onClick, std::function<bool()> isOn) {
+  const MenuSprites& sprites = GetMenuSprites();
+  Switch s;
+  IconButton& b = s.parts;
+  GameObject& track = Node(parent, name + "BG", anchor, centre, kSwitchSize);
+  b.object = &track;
+  b.background = &AddImage(track, sprites.switchTrack, GameConst::buttonBGDay);
+  b.button = &track.AddComponent<platform::Button>();
+  b.button->targetGraphic = b.background;
+  b.button->colors = CardColors();
+  if (onClick) b.button->onClick.AddListener(std::move(onClick));
+  platform::Image& accent = AddImage(Fill(track, name + "Accent"), sprites.switchTrack, Color::clear());
+  const float knobSide = kSwitchSize.y - 24;
+  b.icon = &AddImage(Node(track, name, kCentre, Vec2{0, 0}, Vec2{knobSide * 0.74f, knobSide * 0.74f}), icon,
+                     GameConst::iconDay);
+  b.icon->preserveAspect = true;
+  s.knob = &AddImage(Node(track, name + "Knob", kCentre, Vec2{0, 0}, Vec2{knobSide, knobSide}), sprites.roundButton,
+                     GameConst::iconDay);
+  for (platform::Image* part : {&accent, b.icon, s.knob}) part->raycastTarget = false;
+  auto& look = track.AddComponent<SwitchLook>();
+  look.isOn = std::move(isOn);
+  look.accent = &accent;
+  look.knob = &s.knob->transform();
+  look.icon = &b.icon->transform();
+  look.travel = (kSwitchSize.x - kSwitchSize.y) / 2;
+  return s;
 }
 
 WideButton AddWideButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 centre, Vec2 size,

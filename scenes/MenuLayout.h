@@ -54,6 +54,16 @@ IconButton AddIconButton(platform::GameObject& parent, const std::string& name, 
                          platform::Vec2 centre, const platform::SpritePtr& icon, std::function<void()> onClick,
                          float diameter = 170);
 
+// A settings switch: a pill-shaped button whose background, named `name` + "BG", is the track, with the
+// accent fill, the icon named `name` and the knob over it, shown by a SwitchLook that asks `isOn`.
+struct Switch {
+  IconButton parts;  // the track is the background
+  platform::Image* knob = nullptr;
+};
+inline constexpr platform::Vec2 kSwitchSize{220, 110};
+Switch AddSwitch(platform::GameObject& parent, const std::string& name, platform::Vec2 anchor, platform::Vec2 centre,
+                 const platform::SpritePtr& icon, std::function<void()> onClick, std::function<bool()> isOn);
+
 // A wide card button with a caption.
 struct WideButton {
   platform::GameObject* object = nullptr;

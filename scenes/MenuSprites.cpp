@@ -1,6 +1,7 @@
 #include "scenes/MenuSprites.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,15 +73,29 @@ SpritePtr Padlock(Color32 colour) {
   return c.ToSprite("lock", kPixelsPerUnit);
 }
 
+// Leaving: an arrow out through the open side of a door frame.
+SpritePtr ExitDoor() {
+  SpriteCanvas c(128, 128);
+  constexpr float kLine = 12;
+  const Vec2 frame[] = {{74, 40}, {74, 16}, {22, 16}, {22, 112}, {74, 112}, {74, 88}};
+  for (std::size_t i = 0; i + 1 < std::size(frame); ++i) c.FillBar(frame[i], frame[i + 1], kLine, kWhite);
+  c.FillBar(Vec2{50, 64}, Vec2{112, 64}, kLine, kWhite);
+  c.FillBar(Vec2{112, 64}, Vec2{92, 84}, kLine, kWhite);
+  c.FillBar(Vec2{112, 64}, Vec2{92, 44}, kLine, kWhite);
+  return c.ToSprite("exit", kPixelsPerUnit);
+}
+
 SpritePtr Stripe(const char* name, Color32 colour) {
   SpriteCanvas c(100, 18);
   c.FillBar(Vec2{9, 9}, Vec2{91, 9}, 14, colour);
   return c.ToSprite(name, kPixelsPerUnit);
 }
 
-SpritePtr Dot(const char* name, Color32 colour) {
+// A hint dot; with a ring of another colour when `ring` is opaque.
+SpritePtr Dot(const char* name, Color32 colour, Color32 ring = Color32{0, 0, 0, 0}) {
   SpriteCanvas c(32, 32);
-  c.FillCircle(Vec2{16, 16}, 14, colour);
+  c.FillCircle(Vec2{16, 16}, 14, ring.a > 0 ? ring : colour);
+  if (ring.a > 0) c.FillCircle(Vec2{16, 16}, 8, colour);
   return c.ToSprite(name, kPixelsPerUnit);
 }
 
@@ -123,6 +138,7 @@ MenuSprites Make() {
   s.wideButton = RoundRect("wideButton", 900, 150, 75, kWhite);
   s.smallButton = RoundRect("smallButton", 260, 110, 55, kWhite);
   s.roundButton = RoundRect("roundButton", 170, 170, 85, kWhite);
+  s.switchTrack = RoundRect("switchTrack", 220, 110, 55, kWhite);
   s.levelButton = LevelButton();
   s.levelButtonPlate = LevelButtonPlate();
   // White: the theme colours them like the bars, so the buttons they hold stand out as on the docks.
@@ -144,7 +160,7 @@ MenuSprites Make() {
   s.back = Glyph("\u2B05");
   s.levels = Glyph("\u25A6");
   s.settings = Glyph("\u2699");
-  s.exit = Glyph("\u2715");
+  s.exit = ExitDoor();
   s.editor = Glyph("\u270E");
   s.check = Glyph("\u2713", 128, true);
   s.cross = Glyph("\u2717", 128, true);
@@ -167,7 +183,8 @@ MenuSprites Make() {
   s.stripeBronze = Stripe("stripeBronze", Color32{205, 127, 60, 255});
   s.stripeSilver = Stripe("stripeSilver", Color32{170, 178, 192, 255});
   s.stripeGold = Stripe("stripeGold", Color32{245, 184, 30, 255});
-  s.dotBlack = Dot("dotBlack", Color32{53, 53, 53, 255});
+  // The level buttons' face is dark in both themes: the day dot keeps its dark heart inside a light ring.
+  s.dotBlack = Dot("dotBlack", Color32{53, 53, 53, 255}, Color32{235, 235, 235, 255});
   s.dotWhite = Dot("dotWhite", Color32{235, 235, 235, 255});
   s.lock = Padlock(kWhite);
   const SpritePtr grid = Glyph("\u25A6");

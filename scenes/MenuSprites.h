@@ -12,6 +12,7 @@ struct MenuSprites {
   platform::SpritePtr wideButton;    // 900 x 150, the main and difficulty menus' buttons
   platform::SpritePtr smallButton;   // 260 x 110, a captioned button inside a card
   platform::SpritePtr roundButton;   // 170 x 170 circle, the icon buttons of the bars
+  platform::SpritePtr switchTrack;   // 220 x 110 pill, the track of a settings switch
   platform::SpritePtr levelButton;   // 120 x 120 rounded square, scaled to the grid's cells
   platform::SpritePtr levelButtonPlate;  // the opaque face inside its rim, under the number
   platform::SpritePtr card;          // 960 x 1000 rounded card, white: the finish, settings and exit bodies

@@ -77,7 +77,7 @@ Json ToLibrary(const JsonNode& node) {
 // Receives the library's parse events and builds the tree, refusing input nested deeper than the limit.
 class JsonBuilder {
  public:
-  explicit JsonBuilder(int maxDepth) : maxDepth_(maxDepth) {}
+  JsonBuilder(int maxDepth, bool keepRepeatedKeys) : maxDepth_(maxDepth), keepRepeatedKeys_(keepRepeatedKeys) {}
 
   bool null() { return Value(JsonNode{}); }
   bool boolean(bool value) { return Value(JsonNode::MakeBool(value)); }
@@ -135,17 +135,20 @@ class JsonBuilder {
       parent.node.items_.push_back(std::move(value));
       return true;
     }
-    auto [it, added] = parent.memberIndex.try_emplace(parent.pendingKey, parent.node.items_.size());
-    if (added) {
-      parent.node.keys_.push_back(std::move(parent.pendingKey));
-      parent.node.items_.push_back(std::move(value));
-    } else {
-      parent.node.items_[it->second] = std::move(value);
+    if (!keepRepeatedKeys_) {
+      auto [it, added] = parent.memberIndex.try_emplace(parent.pendingKey, parent.node.items_.size());
+      if (!added) {
+        parent.node.items_[it->second] = std::move(value);
+        return true;
+      }
     }
+    parent.node.keys_.push_back(std::move(parent.pendingKey));
+    parent.node.items_.push_back(std::move(value));
     return true;
   }
 
   int maxDepth_;
+  bool keepRepeatedKeys_;
   std::vector<OpenContainer> open_;
   std::optional<JsonNode> root_;
   std::string error_;
@@ -203,7 +206,7 @@ std::optional<JsonNode> JsonNode::Parse(std::string_view text, std::string* erro
   for (char c : text) {
     if (c != '\r' && c != '\n') cleaned.push_back(c);
   }
-  JsonBuilder builder(limits.maxDepth);
+  JsonBuilder builder(limits.maxDepth, limits.keepRepeatedKeys);
   const bool parsed = Json::sax_parse(cleaned, &builder);
   if (!parsed) return fail(builder.error().empty() ? "JSON Parse: malformed text" : builder.error());
   std::optional<JsonNode> root = builder.TakeRoot();

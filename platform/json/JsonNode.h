@@ -22,6 +22,9 @@ namespace platform {
 struct JsonLimits {
   std::size_t maxBytes = std::size_t{8} << 20;
   int maxDepth = 64;
+  // A key repeated in one object replaces the earlier value, unless this keeps every member where it
+  // stands (for a reader that must not lose the earlier values); a lookup by key then finds the first.
+  bool keepRepeatedKeys = false;
 };
 
 class JsonNode {

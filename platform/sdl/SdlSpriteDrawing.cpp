@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PixelResize.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 
@@ -32,16 +34,32 @@ void SdlSpriteDrawing::DropUnused() {
   }
 }
 
-SDL_Texture* SdlSpriteDrawing::TextureFor(const std::shared_ptr<const Sprite>& sprite) {
-  const auto found = textures_.find(sprite.get());
+int SdlSpriteDrawing::ShrinkLevel(const Sprite& sprite, float width, float height) {
+  int level = 0;
+  while (level < 16 && static_cast<float>(sprite.width() >> (level + 1)) >= width &&
+         static_cast<float>(sprite.height() >> (level + 1)) >= height) {
+    ++level;
+  }
+  return level;
+}
+
+SDL_Texture* SdlSpriteDrawing::TextureFor(const std::shared_ptr<const Sprite>& sprite, int level) {
+  const auto key = std::make_pair(sprite.get(), level);
+  const auto found = textures_.find(key);
   if (found != textures_.end()) return found->second.texture;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite->width(), sprite->height());
+  const int step = 1 << level;
+  const int w = (sprite->width() + step - 1) / step;
+  const int h = (sprite->height() + step - 1) / step;
+  const std::vector<Color32> shrunk =
+      level == 0 ? std::vector<Color32>{} : ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), w, h);
+  const std::vector<Color32>& pixels = level == 0 ? sprite->pixels() : shrunk;
+  if (pixels.empty()) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (texture == nullptr) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, sprite->pixels().data(), sprite->width() * 4);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_[sprite.get()] = {sprite, texture};
+  textures_[key] = {sprite, texture};
   return texture;
 }
 
@@ -55,14 +73,15 @@ void SdlSpriteDrawing::Draw(const Camera& camera, int width, int height) {
     // Blending a clear sprite changes nothing, and most board cells and links wait clear for a colour.
     if (r->color.a <= 0.0f) continue;
     const Sprite& sprite = *r->sprite;
-    SDL_Texture* texture = TextureFor(r->sprite);
-    if (texture == nullptr || sprite.width() <= 0 || sprite.height() <= 0) continue;
+    if (sprite.width() <= 0 || sprite.height() <= 0) continue;
     const Transform& t = r->transform();
     const Vec3 position = t.position();
     const Vec3 scale = t.lossyScale();
     const float w = static_cast<float>(sprite.width()) / sprite.pixelsPerUnit() * std::fabs(scale.x) * pixelsPerUnit;
     const float h = static_cast<float>(sprite.height()) / sprite.pixelsPerUnit() * std::fabs(scale.y) * pixelsPerUnit;
     if (w <= 0.0f || h <= 0.0f) continue;
+    SDL_Texture* texture = TextureFor(r->sprite, ShrinkLevel(sprite, w, h));
+    if (texture == nullptr) continue;
     const bool flipX = r->flipX != (scale.x < 0.0f);
     const bool flipY = r->flipY != (scale.y < 0.0f);
     // The pivot in the destination rectangle, in SDL's downward y, after any flip.

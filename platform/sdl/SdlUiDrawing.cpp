@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/PixelResize.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/GlyphSprites.h"
@@ -85,14 +85,46 @@ SpritePtr RenderGlyph(const std::string& utf8, int pixelSize, bool bold) {
   return std::make_shared<const Sprite>("glyph " + utf8, size, size, std::move(pixels));
 }
 
+// The text broken into lines no wider than `width` at its spaces, each line without the spaces it was
+// broken at, its own line breaks kept. SDL_ttf's wrapping keeps the breaking space at the start of the
+// next line, which pushes a centred or right-aligned line aside.
+std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
+  std::string wrapped;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string line;
+    std::size_t at = start;
+    while (at < end) {
+      const std::size_t wordEnd = std::min(text.find(' ', at), end);
+      if (wordEnd > at) {
+        const std::string word = text.substr(at, wordEnd - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        int w = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, nullptr) == 0 && w > width) {
+          wrapped += line + "\n";
+          line = word;
+        } else {
+          line = longer;
+        }
+      }
+      at = wordEnd + 1;
+    }
+    wrapped += line;
+    if (end == text.size()) break;
+    wrapped += "\n";
+    start = end + 1;
+  }
+  return wrapped;
+}
+
 }  // namespace
 
 struct SdlUiDrawing::Impl {
   SDL_Renderer* renderer = nullptr;
   bool ttfStarted = false;
   std::map<std::pair<bool, int>, FontPtr> fonts;  // (bold, pixel size)
-  // Sprites are kept alive by the caches so a freed sprite's address is never taken for another.
-  std::unordered_map<const Sprite*, std::pair<SpritePtr, SurfacePtr>> surfaces;
+  // Sprites are kept alive by the cache so a freed sprite's address is never taken for another.
   struct ScaledTexture {
     SpritePtr sprite;
     TexturePtr texture;
@@ -114,31 +146,10 @@ struct SdlUiDrawing::Impl {
     return slot.get();
   }
 
-  // The sprite's pixels as a surface, made once per sprite.
-  SDL_Surface* SpriteSurface(const SpritePtr& sprite) {
-    auto it = surfaces.find(sprite.get());
-    if (it != surfaces.end()) return it->second.second.get();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sprite->width(), sprite->height(), 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return nullptr;
-    const auto& pixels = sprite->pixels();
-    for (int y = 0; y < sprite->height(); ++y) {
-      auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-      for (int x = 0; x < sprite->width(); ++x) {
-        const Color32 c = pixels[static_cast<std::size_t>(y * sprite->width() + x)];
-        row[x * 4 + 0] = c.r;
-        row[x * 4 + 1] = c.g;
-        row[x * 4 + 2] = c.b;
-        row[x * 4 + 3] = c.a;
-      }
-    }
-    SDL_Surface* raw = surface.get();
-    surfaces.emplace(sprite.get(), std::make_pair(sprite, std::move(surface)));
-    return raw;
-  }
-
-  // The sprite already stretched to the size it is drawn at: a renderer without a GPU then copies it
-  // pixel for pixel instead of stretching and blending in one slow pass every frame. Slides move
-  // widgets without resizing them, so the same textures serve frame after frame.
+  // The sprite already resized to the size it is drawn at: a renderer without a GPU then copies it
+  // pixel for pixel instead of stretching and blending in one slow pass every frame, and a glyph icon
+  // drawn small keeps its thin strokes (see ResizePixels). Slides move widgets without resizing them, so
+  // the same textures serve frame after frame.
   SDL_Texture* SpriteTexture(const SpritePtr& sprite, int width, int height) {
     const auto key = std::make_tuple(sprite.get(), width, height);
     auto it = scaled.find(key);
@@ -146,12 +157,11 @@ struct SdlUiDrawing::Impl {
       it->second.lastUse = frame;
       return it->second.texture.get();
     }
-    SDL_Surface* source = SpriteSurface(sprite);
-    if (source == nullptr) return nullptr;
-    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    std::vector<Color32> pixels = ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height);
+    if (pixels.empty()) return nullptr;
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32));
     if (!stretched) return nullptr;
-    SDL_Rect whole{0, 0, width, height};
-    if (SDL_SoftStretchLinear(source, nullptr, stretched.get(), &whole) != 0) return nullptr;
     ScaledTexture entry;
     entry.sprite = sprite;
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer, stretched.get()));
@@ -185,9 +195,11 @@ struct SdlUiDrawing::Impl {
                                     : text.alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                              : TTF_WRAPPED_ALIGN_CENTER);
     }
-    SDL_Surface* surface = text.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white,
-                                                                      static_cast<Uint32>(std::max(1, wrapWidth)))
-                                     : TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
+    // Wrapped here, then drawn breaking at line breaks only (a wrap length of 0).
+    SDL_Surface* surface =
+        text.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, WrapLines(font, text.text, std::max(1, wrapWidth)).c_str(),
+                                                   white, 0)
+                  : TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
     if (surface == nullptr) return nullptr;
     CachedText cached;
     cached.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
@@ -247,7 +259,6 @@ SdlUiDrawing::~SdlUiDrawing() {
   impl_->texts.clear();
   impl_->fonts.clear();
   impl_->scaled.clear();
-  impl_->surfaces.clear();
 }
 
 bool SdlUiDrawing::fontsReady() const { return impl_->ttfStarted && impl_->Font(false, 32) != nullptr; }

@@ -3,7 +3,6 @@
 #include "platform/engine/Application.h"
 
 #include <cstdlib>
-#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -24,16 +23,9 @@ std::filesystem::path DataFolder::Path() {
   if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "tonepath";
   const char* home = std::getenv("HOME");
   if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "tonepath";
-  return std::filesystem::current_path() / "tonepath-data";
+  return {};
 }
 
 void DataFolder::SetOverride(std::filesystem::path folder) { Override() = std::move(folder); }
-
-bool DataFolder::Ensure() {
-  std::error_code error;
-  const std::filesystem::path folder = Path();
-  std::filesystem::create_directories(folder, error);
-  return std::filesystem::is_directory(folder, error);
-}
 
 }  // namespace platform

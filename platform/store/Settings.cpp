@@ -37,7 +37,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 SettingsMap Read() {
   SettingsMap settings;
   Overlay(settings, TextResources::Load("settings"));
-  Overlay(settings, ReadFile(DataFolder::Path() / "settings.json"));
+  // With no data folder there is no player's file: never one in whatever folder the game started in.
+  if (const std::filesystem::path folder = DataFolder::Path(); !folder.empty()) {
+    Overlay(settings, ReadFile(folder / "settings.json"));
+  }
   return settings;
 }
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -18,14 +21,36 @@ using test::LevelText;
 constexpr int kW = 540;
 constexpr int kH = 960;
 
-// 7 x 7, seven pairs at scattered places, colour entries out of order so the palette lookup shows.
+// The contrast ratio of two colours as eyes see it (relative luminance, 1:1 to 21:1).
+double Contrast(Color32 a, Color32 b) {
+  const auto luminance = [](Color32 c) {
+    const auto channel = [](std::uint8_t v) {
+      const double x = v / 255.0;
+      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Row 0: 7 x 7, seven pairs at scattered places, colour entries out of order so the palette lookup shows.
+// Row 1: 6 x 6 holding a pair of every palette colour, dots only, side by side in reading order.
 class BoardPixelsTest : public test::BoardSceneFixture {
  protected:
   std::vector<std::string> PackRows() const override {
+    std::vector<std::vector<std::pair<int, int>>> everyColour;
+    std::vector<int> colours;
+    for (int k = 0; k < 16; ++k) {
+      everyColour.push_back({{(2 * k) % 6, (2 * k) / 6}, {(2 * k + 1) % 6, (2 * k + 1) / 6}});
+      colours.push_back(k + 1);
+    }
     return {LevelText(7,
                       {{{0, 0}, {6, 0}}, {{1, 1}, {1, 5}}, {{2, 2}, {5, 2}}, {{3, 6}, {6, 6}}, {{0, 3}, {0, 6}},
                        {{4, 4}, {5, 5}}, {{2, 5}, {3, 5}}},
-                      {12, 1, 7, 16, 4, 9, 2})};
+                      {12, 1, 7, 16, 4, 9, 2}),
+            LevelText(6, everyColour, colours)};
   }
   void SetUp() override {
     BoardSceneFixture::SetUp();
@@ -132,6 +157,54 @@ TEST_F(BoardPixelsTest, TurnedLinksPointTowardTheirNeighbours) {
     const platform::Vec2 away{centre.x - c.dx * cw * 0.7f, centre.y - c.dy * cw * 0.7f};
     EXPECT_EQ(AtWorld(toward), model().colors[6]) << c.name;
     EXPECT_EQ(AtWorld(away), (Color32{255, 255, 255, 255})) << c.name;
+  }
+}
+
+// Some palette colours are close to a board's own (yellow on the white day frame, maroon on the dark night
+// one): each dot's rim, just outside its fill, must stand apart from the frame beside it by 3:1 at least.
+TEST_F(BoardPixelsTest, EveryDotsRimStandsApartFromTheDayAndTheNightBoard) {
+  Build(1);
+  Step(20);
+  const float cw = kBoardFrameUnits / 6.0f;
+  const float fillEdge = kDotRadius * 0.9f * cw;  // the dots are drawn at 0.9 of their cell
+  const float rimMiddle = (kDotRadius + kRimWidth / 2) * 0.9f * cw;
+  for (const bool day : {true, false}) {
+    view.linkDot->SwitchDayNightMode(day);
+    Step();
+    Render();
+    for (int k = 0; k < 32; ++k) {
+      const platform::Vec2 centre = test::CellCentre(k % 6, k / 6, 6);
+      const Color32 rim = AtWorld({centre.x - rimMiddle, centre.y});
+      const Color32 board = AtWorld({centre.x - 0.45f * cw, centre.y});
+      const Color32 fill = AtWorld({centre.x - fillEdge * 0.8f, centre.y});
+      EXPECT_EQ(board, day ? (Color32{255, 255, 255, 255}) : (Color32{38, 38, 38, 255})) << "beside dot " << k;
+      EXPECT_EQ(fill, model().colors[static_cast<std::size_t>(k / 2 + 1)]) << "the fill keeps its colour, dot " << k;
+      EXPECT_GE(Contrast(rim, board), 3.0) << (day ? "day" : "night") << ", colour " << k / 2 + 1;
+    }
+  }
+}
+
+// The same for a path: a link of every colour, its rim just beside the bar.
+TEST_F(BoardPixelsTest, APathsRimStandsApartFromTheDayAndTheNightBoard) {
+  Build(0);
+  Step(20);
+  const platform::Vec2 a = test::CellCentre(2, 3, 7);
+  const float cw = kBoardFrameUnits / 7.0f;
+  const platform::Vec2 beside{a.x + cw / 4, a.y + (kLinkWidth / 2 + kRimWidth / 2) * cw};
+  auto* link = view.linkDot->GetLinkRGO(2, 3)->GetComponent<platform::SpriteRenderer>();
+  for (const bool day : {true, false}) {
+    view.linkDot->SwitchDayNightMode(day);
+    for (std::size_t colour = 1; colour < model().colors.size(); ++colour) {
+      link->color = model().colors[colour];
+      Step();
+      Render();
+      const Color32 board = AtWorld({beside.x, a.y + 0.45f * cw});
+      EXPECT_GE(Contrast(AtWorld(beside), board), 3.0) << (day ? "day" : "night") << ", colour " << colour;
+    }
+    link->color = Color32{0, 0, 0, 0};
+    Step();
+    Render();
+    EXPECT_EQ(AtWorld(beside), AtWorld({beside.x, a.y + 0.45f * cw})) << "an empty link has no rim";
   }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/input/InputFrameService.h"
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/SdlInputDevices.h"
+#include "platform/sdl/SdlOffscreenFrame.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 #include "tests/support/GameFolders.h"
@@ -191,6 +192,29 @@ class MainRoadFixture : public ::testing::Test {
  private:
   std::pair<int, int> lastMouse_{0, 0};
   bool down_ = false;
+};
+
+// The same game drawn as the desktop backend draws it, into an offscreen frame of the reference size.
+class DrawnRoadFixture : public MainRoadFixture {
+ protected:
+  void BeforeLoad() override {
+    frame = std::make_unique<platform::SdlOffscreenFrame>(platform::Screen::kReferenceWidth,
+                                                          platform::Screen::kReferenceHeight);
+  }
+  void TearDown() override {
+    MainRoadFixture::TearDown();
+    frame.reset();
+  }
+  // The drawn rectangle of a named widget's graphic in canvas points (y upward); empty when not drawn.
+  static platform::Rect DrawnRect(const std::string& name) {
+    const platform::GameObject* object = platform::FindObjectByName(name);
+    for (const platform::UiDrawItem& item : platform::CollectUiDrawItems()) {
+      if (object != nullptr && &item.graphic->gameObject() == object) return item.rect;
+    }
+    return {};
+  }
+
+  std::unique_ptr<platform::SdlOffscreenFrame> frame;
 };
 
 }  // namespace tonepath::test

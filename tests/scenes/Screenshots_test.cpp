@@ -6,24 +6,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/SaveStore.h"
 #include "platform/engine/Scene.h"
-#include "platform/sdl/SdlOffscreenFrame.h"
 #include "platform/sdl/SdlUiDrawing.h"
+#include "scenes/SwitchLook.h"
 #include "tests/scenes/MainRoadFixture.h"
 
 namespace tonepath {
 namespace {
 
-class ScreenshotsTest : public test::MainRoadFixture {
+class ScreenshotsTest : public test::DrawnRoadFixture {
  protected:
-  void BeforeLoad() override {
-    frame = std::make_unique<platform::SdlOffscreenFrame>(platform::Screen::kReferenceWidth,
-                                                          platform::Screen::kReferenceHeight);
-  }
-  void TearDown() override {
-    MainRoadFixture::TearDown();
-    frame.reset();
-  }
   // Draws the frame; it must show more than a few colours (a blank or black screen fails).
   void Shot(const std::string& name) {
     ASSERT_TRUE(frame->ready()) << frame->error();
@@ -37,19 +30,25 @@ class ScreenshotsTest : public test::MainRoadFixture {
     }
   }
 
-  // The same screen in the other theme, then the theme switched back.
+  // The same screen in the other theme, then the theme switched back; the settings switches slide.
   void ThemeShot(const std::string& name) {
     gui->SwitchBetweenDayAndNightModeButton();
-    Step();
+    StepSeconds(SwitchLook::kSlideSeconds);
     Shot(name);
     gui->SwitchBetweenDayAndNightModeButton();
-    Step();
+    StepSeconds(SwitchLook::kSlideSeconds);
   }
-
-  std::unique_ptr<platform::SdlOffscreenFrame> frame;
 };
 
 TEST_F(ScreenshotsTest, MainRoad) {
+  // Seven levels solved, with every stripe and two with a hint.
+  const int stars[] = {3, 3, 2, 1, 3, 2, 3};
+  for (int i = 0; i < 7; ++i) {
+    SaveStore::levelStatesBeginner[static_cast<std::size_t>(i)] = stars[i];
+    SaveStore::levelScoresBeginner[static_cast<std::size_t>(i)] = 4 + i;
+  }
+  SaveStore::levelUsedHelpBeginner[3] = true;
+  SaveStore::levelUsedHelpBeginner[5] = true;
   StepSeconds(2.0f);
   Shot("main-menu");
   ThemeShot("main-menu-day");

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 using platform::JsonLimits;
 using platform::JsonNode;
@@ -61,6 +62,17 @@ TEST(JsonNodeParse, EnforcesDepthAndSizeLimits) {
   limits.maxBytes = 8;
   EXPECT_TRUE(JsonNode::Parse("[1,2,3]", nullptr, limits).has_value());
   EXPECT_FALSE(JsonNode::Parse("[1,2,3,4]", nullptr, limits).has_value());
+}
+
+TEST(JsonNodeParse, CanKeepEveryMemberOfARepeatedKey) {
+  JsonLimits limits;
+  limits.keepRepeatedKeys = true;
+  const auto node = JsonNode::Parse(R"({"a":1,"b":{"c":2,"c":3},"a":4})", nullptr, limits);
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->Keys(), (std::vector<std::string>{"a", "b", "a"}));
+  EXPECT_EQ(node->Items()[2].AsInt(), 4);
+  EXPECT_EQ((*node)["a"].AsInt(), 1);
+  EXPECT_EQ((*node)["b"].Keys(), (std::vector<std::string>{"c", "c"}));
 }
 
 TEST(JsonNodeRead, MissingMembersAndIndicesReadAsNull) {

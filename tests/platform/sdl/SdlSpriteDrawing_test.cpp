@@ -106,6 +106,24 @@ TEST_F(SpritePixelsTest, TexturesOfSpritesNoLongerUsedAreDropped) {
   EXPECT_EQ(drawing->cachedTextures(), 1u);
 }
 
+// A grid overlay or a glyph drawn on a small window: a 400-pixel sprite with a line three pixels wide
+// drawn 40 pixels wide. Each place of the line must keep it visible with its weight, not only those that
+// happen to lie under a sample point.
+TEST_F(SpritePixelsTest, AThinLineDrawnAtATenthOfItsSizeStaysWithItsWeight) {
+  constexpr int kSide = 400;
+  auto& r = Add("Lines", Solid(1, 1, {0, 0, 0, 0}), {}, 0);
+  for (int left = 200; left < 210; ++left) {
+    std::vector<Color32> pixels(kSide * kSide, Color32{255, 255, 255, 0});
+    for (int y = 0; y < kSide; ++y)
+      for (int x = left; x < left + 3; ++x) pixels[static_cast<std::size_t>(y * kSide + x)].a = 255;
+    r.sprite = std::make_shared<const Sprite>("line", kSide, kSide, pixels, 1000.0f);  // 0.4 units: 40 pixels
+    Render();
+    int brightness = 0;
+    for (int x = 30; x < 70; ++x) brightness += At(x, 100).r;
+    EXPECT_NEAR(brightness, 255 * 3 / 10, 12) << "line at " << left;
+  }
+}
+
 TEST_F(SpritePixelsTest, FlipsMirrorTheSpriteAboutItsPlace) {
   // 40 x 40 pixels: the top-left quarter red, the rest blue (rows run from the top).
   std::vector<Color32> pixels(40 * 40, Color32{0, 0, 255, 255});

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
 namespace platform {
@@ -95,6 +98,62 @@ TEST_F(UiTextPixelsTest, ShrinkToFitKeepsALongLineInsideItsRectangle) {
   const auto [oneLeft, oneRight] = LitColumns();
   text.shrinkToFit = false;
   EXPECT_EQ(LitColumns(), std::make_pair(oneLeft, oneRight));
+}
+
+// A centred text wrapped onto two lines of the same word: both lines sit at the same place (a line that
+// kept the space it was broken at would be pushed aside by half a space).
+TEST_F(UiTextPixelsTest, WrappedCentredLinesAreCentredWithoutTheSpaceTheyWereBrokenAt) {
+  Text& text = AddText("HHHH HHHH", 300, 60);
+  text.wrap = true;
+  if (!drawing) drawing = std::make_unique<SdlUiDrawing>(renderer);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  drawing->Draw(SDL_Rect{0, 0, kW, kH}, UiLayer::all);
+  ASSERT_TRUE(drawing->fontsReady());
+  // The lit columns of the rows above and below the canvas centre: the two lines.
+  const auto litColumns = [&](int fromRow, int toRow) {
+    int left = kW, right = -1;
+    for (int y = fromRow; y < toRow; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < kW; ++x) {
+        if (row[x * 4] > 60) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    return std::make_pair(left, right);
+  };
+  const auto first = litColumns(kH / 2 - 50, kH / 2);
+  const auto second = litColumns(kH / 2, kH / 2 + 50);
+  ASSERT_GE(first.second, 0);
+  ASSERT_GE(second.second, 0) << "the text is on two lines";
+  EXPECT_EQ(first, second);
+}
+
+// An icon drawn small: a glyph-sized sprite with a stroke three pixels wide, drawn 40 pixels wide (an
+// icon on a window a quarter of the reference width). Each place of the stroke keeps its weight.
+TEST_F(UiTextPixelsTest, AThinStrokeOfAnIconDrawnSmallStaysWithItsWeight) {
+  constexpr int kSide = 400;
+  GameObject& o = root->CreateChild("icon");
+  o.transform().anchorMin = o.transform().anchorMax = Vec2{0.5f, 0.5f};
+  o.transform().offsetMin = Vec2{-40, -40};
+  o.transform().offsetMax = Vec2{40, 40};  // 80 reference pixels: 40 on this half-size canvas
+  Image& image = o.AddComponent<Image>();
+  drawing = std::make_unique<SdlUiDrawing>(renderer);
+  for (int left = 200; left < 210; ++left) {
+    std::vector<Color32> pixels(kSide * kSide, Color32{255, 255, 255, 0});
+    for (int y = 0; y < kSide; ++y)
+      for (int x = left; x < left + 3; ++x) pixels[static_cast<std::size_t>(y * kSide + x)].a = 255;
+    image.sprite = std::make_shared<const Sprite>("stroke", kSide, kSide, pixels);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    drawing->Draw(SDL_Rect{0, 0, kW, kH}, UiLayer::all);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + (kH / 2) * surface->pitch;
+    int brightness = 0;
+    for (int x = kW / 2 - 20; x < kW / 2 + 20; ++x) brightness += row[x * 4];
+    EXPECT_NEAR(brightness, 255 * 3 / 10, 12) << "stroke at " << left;
+  }
 }
 
 }  // namespace
