@@ -58,7 +58,8 @@ struct MainSceneBuilder {
   // to the transition controller's fields of the panel.
   PanelParts Panel(const std::string& prefix, float barHeight, const std::string& buttonsName,
                    const FaderPanel& wiring);
-  // A dock button of a panel: round, in the dock row, at column x; its images go to the theme lists.
+  // A dock button of a panel: round, in the dock row, at column x; its images go to the theme lists. The
+  // round background of "<x>ButtonImage" is named "<x>BGButtonImage".
   IconButton Dock(platform::GameObject& parent, const std::string& name, float x, const platform::SpritePtr& icon,
                   std::function<void()> onClick);
   // A text that follows the theme's font material.

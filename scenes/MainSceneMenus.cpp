@@ -77,6 +77,8 @@ IconButton MainSceneBuilder::Dock(GameObject& parent, const std::string& name, f
   IconButton b = AddIconButton(parent, name, kBottomCentre, Vec2{x - 540, kDockHeight * 0.5f - 10}, icon,
                                std::move(onClick), 150);
   ThemeImages(b);
+  const std::string suffix = "ButtonImage";
+  if (name.ends_with(suffix)) b.object->SetName(name.substr(0, name.size() - suffix.size()) + "BG" + suffix);
   return b;
 }
 
@@ -200,14 +202,11 @@ void MainSceneBuilder::BuildMainPanel() {
     *e.captionField = &Themed(*b.caption);
     y -= 190;
   }
-  IconButton exit = Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });
-  exit.background->gameObject().SetName("mainExitAppBGButtonImage");
+  Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });
   IconButton sound = Dock(*p.buttons, "mainAudioOnOffButtonImage", 540, sprites.soundOn, [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("mainAudioOnOffBGButtonImage");
   gui.mainAudioOnOffButtonImage = sound.icon;
   IconButton theme = Dock(*p.buttons, "mainDayNightModeButtonImage", 830, sprites.night,
                           [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("mainDayNightModeBGButtonImage");
   gui.mainDayNightModeButtonImage = theme.icon;
 }
 
@@ -242,19 +241,14 @@ void MainSceneBuilder::BuildDifficultyPanel() {
                                        kTitleGrey));
     y -= 150;
   }
-  IconButton back = Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
-  back.background->gameObject().SetName("difficultyExitAppBGButtonImage");
+  Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
   // Every dock has the same order: the way back, settings, then the sound and theme switches.
-  IconButton options = Dock(*p.buttons, "difficultyOptionsButtonImage", 425, sprites.settings,
-                            [g] { g->ShowSettingsMenu(); });
-  options.background->gameObject().SetName("difficultyOptionsBGButtonImage");
+  Dock(*p.buttons, "difficultyOptionsButtonImage", 425, sprites.settings, [g] { g->ShowSettingsMenu(); });
   IconButton sound = Dock(*p.buttons, "difficultyAudioOnOffButtonImage", 655, sprites.soundOn,
                           [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("difficultyAudioOnOffBGButtonImage");
   gui.difficultyAudioOnOffButtonImage = sound.icon;
   IconButton theme = Dock(*p.buttons, "difficultyDayNightModeButtonImage", 885, sprites.night,
                           [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("difficultyDayNightModeBGButtonImage");
   gui.difficultyDayNightModeButtonImage = theme.icon;
 }
 
@@ -305,19 +299,13 @@ void MainSceneBuilder::BuildLevelsPanel() {
   levels.stripeGold = sprites.stripeGold;
   BuildLevelButtonTemplate();
 
-  IconButton back = Dock(*p.buttons, "levelsDifficultyButtonImage", 195, sprites.back,
-                         [g] { g->BackToDifficultyMenu(); });
-  back.background->gameObject().SetName("levelsDifficultyBGButtonImage");
-  IconButton options = Dock(*p.buttons, "levelsOptionsButtonImage", 425, sprites.settings,
-                            [g] { g->ShowSettingsMenu(); });
-  options.background->gameObject().SetName("levelsOptionsBGButtonImage");
+  Dock(*p.buttons, "levelsDifficultyButtonImage", 195, sprites.back, [g] { g->BackToDifficultyMenu(); });
+  Dock(*p.buttons, "levelsOptionsButtonImage", 425, sprites.settings, [g] { g->ShowSettingsMenu(); });
   IconButton sound = Dock(*p.buttons, "levelsAudioOnOffButtonImage", 655, sprites.soundOn,
                           [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("levelsAudioOnOffBGButtonImage");
   gui.levelsAudioOnOffButtonImage = sound.icon;
   IconButton theme = Dock(*p.buttons, "levelsDayNightModeButtonImage", 885, sprites.night,
                           [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("levelsDayNightModeBGButtonImage");
   gui.levelsDayNightModeButtonImage = theme.icon;
 }
 
