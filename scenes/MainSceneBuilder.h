@@ -62,6 +62,10 @@ struct MainSceneBuilder {
   // round background of "<x>ButtonImage" is named "<x>BGButtonImage".
   IconButton Dock(platform::GameObject& parent, const std::string& name, float x, const platform::SpritePtr& icon,
                   std::function<void()> onClick);
+  // The dock's sound and theme switches of a panel ("<panel>AudioOnOffButtonImage" at column soundX,
+  // "<panel>DayNightModeButtonImage" at themeX); their icons go to the hub's fields given.
+  void DockSwitches(platform::GameObject& dock, const std::string& panel, float soundX, float themeX,
+                    platform::Image*& soundIcon, platform::Image*& themeIcon);
   // A text that follows the theme's font material.
   platform::Text& Themed(platform::Text& text);
   // The panel's background images are the transition controller's; these register them.

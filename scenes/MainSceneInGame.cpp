@@ -144,11 +144,7 @@ void MainSceneBuilder::BuildInGamePanel() {
   GameObject& cross = Node(*hint.object, "inGameHintCrossImageGO", kCentre, Vec2{0, 0}, Vec2{120, 120});
   AddImage(cross, sprites.cross, Color{0.85f, 0.25f, 0.2f, 0.9f}).raycastTarget = false;
   gui.inGameHintCrossImageGO = &cross;
-  IconButton sound = Dock(normal, "inGameAudioOnOffButtonImage", 735, sprites.soundOn, [g] { g->ChangeSoundState(); });
-  gui.inGameAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(normal, "inGameDayNightModeButtonImage", 930, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  gui.inGameDayNightModeButtonImage = theme.icon;
+  DockSwitches(normal, "inGame", 735, 930, gui.inGameAudioOnOffButtonImage, gui.inGameDayNightModeButtonImage);
 
   // The three prompts: a message and a confirm and a cancel button.
   struct Prompt {

@@ -82,6 +82,15 @@ IconButton MainSceneBuilder::Dock(GameObject& parent, const std::string& name, f
   return b;
 }
 
+void MainSceneBuilder::DockSwitches(GameObject& dock, const std::string& panel, float soundX, float themeX,
+                                    platform::Image*& soundIcon, platform::Image*& themeIcon) {
+  GUIManager* g = &gui;
+  soundIcon = Dock(dock, panel + "AudioOnOffButtonImage", soundX, sprites.soundOn, [g] { g->ChangeSoundState(); }).icon;
+  themeIcon = Dock(dock, panel + "DayNightModeButtonImage", themeX, sprites.night,
+                   [g] { g->SwitchBetweenDayAndNightModeButton(); })
+                  .icon;
+}
+
 platform::Text& MainSceneBuilder::Themed(platform::Text& text) {
   text.fontSharedMaterial = &MenuFonts::day;
   gui.themedTexts.push_back(&text);
@@ -203,11 +212,7 @@ void MainSceneBuilder::BuildMainPanel() {
     y -= 190;
   }
   Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });
-  IconButton sound = Dock(*p.buttons, "mainAudioOnOffButtonImage", 540, sprites.soundOn, [g] { g->ChangeSoundState(); });
-  gui.mainAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(*p.buttons, "mainDayNightModeButtonImage", 830, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  gui.mainDayNightModeButtonImage = theme.icon;
+  DockSwitches(*p.buttons, "main", 540, 830, gui.mainAudioOnOffButtonImage, gui.mainDayNightModeButtonImage);
 }
 
 // ---- Difficulty menu ----
@@ -244,12 +249,8 @@ void MainSceneBuilder::BuildDifficultyPanel() {
   Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
   // Every dock has the same order: the way back, settings, then the sound and theme switches.
   Dock(*p.buttons, "difficultyOptionsButtonImage", 425, sprites.settings, [g] { g->ShowSettingsMenu(); });
-  IconButton sound = Dock(*p.buttons, "difficultyAudioOnOffButtonImage", 655, sprites.soundOn,
-                          [g] { g->ChangeSoundState(); });
-  gui.difficultyAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(*p.buttons, "difficultyDayNightModeButtonImage", 885, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  gui.difficultyDayNightModeButtonImage = theme.icon;
+  DockSwitches(*p.buttons, "difficulty", 655, 885, gui.difficultyAudioOnOffButtonImage,
+               gui.difficultyDayNightModeButtonImage);
 }
 
 // ---- Levels menu ----
@@ -301,12 +302,7 @@ void MainSceneBuilder::BuildLevelsPanel() {
 
   Dock(*p.buttons, "levelsDifficultyButtonImage", 195, sprites.back, [g] { g->BackToDifficultyMenu(); });
   Dock(*p.buttons, "levelsOptionsButtonImage", 425, sprites.settings, [g] { g->ShowSettingsMenu(); });
-  IconButton sound = Dock(*p.buttons, "levelsAudioOnOffButtonImage", 655, sprites.soundOn,
-                          [g] { g->ChangeSoundState(); });
-  gui.levelsAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(*p.buttons, "levelsDayNightModeButtonImage", 885, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  gui.levelsDayNightModeButtonImage = theme.icon;
+  DockSwitches(*p.buttons, "levels", 655, 885, gui.levelsAudioOnOffButtonImage, gui.levelsDayNightModeButtonImage);
 }
 
 // ---- The whole ----
