@@ -20,6 +20,12 @@ TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
   EXPECT_FALSE(window.headless);
   EXPECT_FALSE(window.frames.has_value()) << "a window runs until it is closed";
   EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
+
+  const CommandLine set = CommandLine::Parse({"--set", "ads.init=never", "--set", "analytics.file=a=b.jsonl", "--set", "k="});
+  EXPECT_TRUE(set.error.empty()) << set.error;
+  EXPECT_EQ(set.settings, (std::vector<std::pair<std::string, std::string>>{
+                              {"ads.init", "never"}, {"analytics.file", "a=b.jsonl"}, {"k", ""}}))
+      << "the first = splits; a value may be empty";
 }
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
@@ -33,6 +39,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--data-dir"},
       {"--data-dir", ""},
       {"--fullscreen"},
+      {"--set"},
+      {"--set", "ads.init"},
+      {"--set", "=never"},
       {"--headless", "--frames", "10", "extra"},
   };
   for (const auto& args : refused) {
