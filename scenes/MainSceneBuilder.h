@@ -8,7 +8,6 @@
 #include "menus/ScreenFader.h"
 #include "menus/ScreenFaderPanels.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/ui/FontMaterial.h"
 #include "scenes/MainSceneMenus.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuSprites.h"
@@ -25,11 +24,6 @@ namespace tonepath {
 inline constexpr float kTopBarHeight = 440;   // the top bar: headers and the heads-up display
 inline constexpr float kDockHeight = 260;     // the bar of round buttons at the bottom
 inline constexpr float kBodyHeight = 1920 - kTopBarHeight;  // a menu panel's bar: body and dock
-
-// The four text looks of the theme; they live for the whole run.
-struct MenuFonts {
-  static const platform::FontMaterial day, night, recordDay, recordNight;
-};
 
 // One panel: its root, canvas group, sliding bar with its animator, button group and bar backgrounds.
 struct PanelParts {

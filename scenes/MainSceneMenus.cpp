@@ -30,11 +30,6 @@ using platform::GameObject;
 using platform::TextAlignment;
 using platform::Vec2;
 
-const platform::FontMaterial MenuFonts::day{"fontColorDayMode", Color{53 / 255.0f, 53 / 255.0f, 53 / 255.0f, 1}};
-const platform::FontMaterial MenuFonts::night{"fontColorNightMode", Color{219 / 255.0f, 219 / 255.0f, 219 / 255.0f, 1}};
-const platform::FontMaterial MenuFonts::recordDay{"fontColorRecordScoreDayMode", Color{0.86f, 0.45f, 0.05f, 1}};
-const platform::FontMaterial MenuFonts::recordNight{"fontColorRecordScoreNightMode", Color{1.0f, 0.76f, 0.25f, 1}};
-
 // ---- Shared pieces ----
 
 PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, const std::string& buttonsName,

@@ -182,18 +182,11 @@ void MainSceneBuilder::BuildExitPanel() {
 // ---- Scene-loading panel ----
 
 void MainSceneBuilder::BuildLoadingPanel() {
-  GameObject& panel = Fill(*canvas, "loadingPanel");
-  gui.loadingPanel = &panel;
-  gui.loadingPanelCanvasGroup = &panel.AddComponent<platform::CanvasGroup>();
-  AddImage(panel, nullptr, Color{0, 0, 0, 0.75f});
-  GameObject& bar = Node(panel, "loadingBar", kCentre, Vec2{0, 0}, Vec2{800, 40});
-  AddImage(bar, nullptr, Color{1, 1, 1, 0.25f});
-  platform::Image& fill = AddImage(Fill(bar, "Fill"), nullptr, Color{1, 1, 1, 1});
-  fill.fillAmount = 0;
-  gui.loadingBar = &bar.AddComponent<platform::Slider>();
-  gui.loadingBar->fillImage = &fill;
-  gui.loadingText = &Label(panel, "loadingText", kCentre, Vec2{0, 90}, Vec2{600, 90}, "0%", 60, true);
-  panel.SetActive(false);
+  const LoadingPanelParts p = AddLoadingPanel(*canvas);
+  gui.loadingPanel = p.panel;
+  gui.loadingPanelCanvasGroup = p.group;
+  gui.loadingBar = p.bar;
+  gui.loadingText = p.text;
 }
 
 // ---- Full-screen fader ----
