@@ -6,6 +6,7 @@
 #include "menus/GUIManager.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
+#include "menus/ScreenFaderPanels.h"
 #include "platform/engine/Math.h"
 #include "scenes/MainSceneMenus.h"
 #include "scenes/MenuLayout.h"
@@ -47,11 +48,18 @@ struct MainSceneBuilder {
   platform::GameObject* topBar = nullptr;
   platform::GameObject* templates = nullptr;
 
-  // A panel whose bar is `barHeight` tall, resting just below the screen until it slides up.
-  PanelParts Panel(const std::string& prefix, float barHeight, const std::string& buttonsName);
-  // A dock button of a panel: round, in the dock row, at column x; its images go to the theme lists.
+  // A panel whose bar is `barHeight` tall, resting just below the screen until it slides up; its parts go
+  // to the transition controller's fields of the panel.
+  PanelParts Panel(const std::string& prefix, float barHeight, const std::string& buttonsName,
+                   const FaderPanel& wiring);
+  // A dock button of a panel: round, in the dock row, at column x; its images go to the theme lists. The
+  // round background of "<x>ButtonImage" is named "<x>BGButtonImage".
   IconButton Dock(platform::GameObject& parent, const std::string& name, float x, const platform::SpritePtr& icon,
                   std::function<void()> onClick);
+  // The dock's sound and theme switches of a panel ("<panel>AudioOnOffButtonImage" at column soundX,
+  // "<panel>DayNightModeButtonImage" at themeX); their icons go to the hub's fields given.
+  void DockSwitches(platform::GameObject& dock, const std::string& panel, float soundX, float themeX,
+                    platform::Image*& soundIcon, platform::Image*& themeIcon);
   // A text that follows the theme's font material.
   platform::Text& Themed(platform::Text& text);
   // The panel's background images are the transition controller's; these register them.
