@@ -6,6 +6,7 @@
 #include "board/PairColour.h"
 #include "core/GameData.h"
 #include "core/GlobalState.h"
+#include "core/Packs.h"
 #include "core/SaveStore.h"
 #include "core/UiUtil.h"
 #include "editor/EditorGrid.h"
@@ -24,9 +25,6 @@ using widget_steps::PlaySound;
 using widget_steps::SetText;
 
 namespace {
-
-// The packs in the order the difficulty steppers visit them.
-constexpr std::array<std::int32_t, 7> kPacks = {0, 1, 2, 3, 4, 5, GameConst::customDifficulty};
 
 std::int32_t PackSize(std::int32_t difficulty) {
   const auto& sizes = GameData::Instance().totalLevel;
@@ -70,14 +68,13 @@ void LevelEditor::MinusLoadPosition() {
 
 namespace {
 
-// The pack `step` places away from `difficulty` in the stepping order, wrapping.
+// The pack `step` rows away from `difficulty` in the table of packs, wrapping: the steppers visit the
+// built-in packs in order, then the custom one.
 std::int32_t PackAfter(std::int32_t difficulty, int step) {
+  const Pack* pack = FindPack(difficulty);
   const auto count = static_cast<int>(kPacks.size());
-  int at = 0;
-  for (int i = 0; i < count; ++i) {
-    if (kPacks[static_cast<std::size_t>(i)] == difficulty) at = i;
-  }
-  return kPacks[static_cast<std::size_t>((at + step + count) % count)];
+  const int at = pack != nullptr ? static_cast<int>(RowOf(*pack)) : 0;
+  return kPacks[static_cast<std::size_t>((at + step + count) % count)].difficulty;
 }
 
 }  // namespace
@@ -99,11 +96,10 @@ void LevelEditor::SelectLoadPack(std::int32_t difficulty) {
     loadPosition = size - 1;
     SetText(txtLoadPosition, std::to_string(size));
   }
-  const std::array<const std::string*, 7> names = {&textBeginner, &textEasy,   &textNormal, &textAdvanced,
-                                                   &textExpert,   &textMaster, &textCustom};
-  for (std::size_t i = 0; i < kPacks.size(); ++i) {
-    if (kPacks[i] == difficulty) SetText(txtLoadDifficulty, *names[i]);
-  }
+  // The names, bound to the rows of the table of packs in order.
+  const std::array<const std::string*, kPackCount> names = {&textBeginner, &textEasy,   &textNormal, &textAdvanced,
+                                                            &textExpert,   &textMaster, &textCustom};
+  if (const Pack* pack = FindPack(difficulty)) SetText(txtLoadDifficulty, *names[RowOf(*pack)]);
   RefreshLoadStatus();
 }
 
