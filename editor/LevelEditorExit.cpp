@@ -26,8 +26,6 @@ using widget_steps::ShowTextObject;
 
 namespace {
 
-constexpr const char* kMainSceneName = "MainScene";
-
 bool SaveSettingsRecord() {
   const bool saved = SaveStore::SaveSettings(false);
   if (saved) SaveStore::SaveSettingsVersion(false);
@@ -100,7 +98,7 @@ void LevelEditor::QuitToMainScene() {
   settingsSaved_ = true;
   GlobalState::menuState = MenuState::loading;
   if (inputsManagerEditor != nullptr) inputsManagerEditor->DisableActionMap();
-  StartRoutine(EditorLoadSceneRoutine::Run(EditorLoadSceneRoutine{kMainSceneName, nullptr, this}));
+  StartRoutine(EditorLoadSceneRoutine::Run(EditorLoadSceneRoutine{GameConst::mainSceneName, nullptr, this}));
   GlobalState::interstitialRequestAllowed = true;
   GlobalState::rewardedRequestAllowed = true;
 }
