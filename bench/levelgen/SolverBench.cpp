@@ -61,6 +61,15 @@ std::vector<Puzzle> RandomCoverings12x12() {
   return puzzles;
 }
 
+// The dots of coverings of 12 x 12 by 3 to 10 long winding paths: one random path through every cell,
+// cut in pieces. Most have a great many coverings, a few only one.
+std::vector<Puzzle> WindingCoverings12x12() {
+  Rng rng(78);
+  std::vector<Puzzle> puzzles;
+  while (puzzles.size() < 300) puzzles.push_back(PuzzleOf(Generator::RandomWindingCover(12, rng.Between(3, 10), 3000, rng)));
+  return puzzles;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0.0 : values[values.size() / 2];
@@ -116,6 +125,15 @@ void BM_DecideRandomCoverings12x12(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_DecideRandomCoverings12x12)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DecideWindingCoverings12x12(benchmark::State& state) {
+  const std::vector<Puzzle> puzzles = WindingCoverings12x12();
+  state.SetLabel("12 x 12");
+  TimeEach(state, puzzles, [&](const Puzzle& puzzle) {
+    if (Solver::Decide(puzzle, 2).count == 0) state.SkipWithError("a covering was not found");
+  });
+}
+BENCHMARK(BM_DecideWindingCoverings12x12)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FrontierCountRandomCoverings12x12(benchmark::State& state) {
   const std::vector<Puzzle> puzzles = RandomCoverings12x12();

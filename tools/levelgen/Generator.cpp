@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "tools/levelgen/LevelRules.h"
 #include "tools/levelgen/Solver.h"
@@ -286,6 +287,42 @@ std::optional<Solution> Generator::RandomCover(int size, int targetPairs, Rng& r
   if (!AbsorbShortPaths(paths, size, rng)) return std::nullopt;
   JoinDown(paths, At(targetPairs), size, rng);
   return Solution{size, std::move(paths)};
+}
+
+Solution Generator::RandomWindingCover(int size, int pieces, int moves, Rng& rng) {
+  Path path;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) path.push_back(y * size + ((y & 1) != 0 ? size - 1 - x : x));
+  }
+  // A backbite: the end steps onto a neighbour further along the path, and the part between them turns
+  // round, so the path keeps visiting every cell once.
+  Grid grid(size);
+  std::vector<int> at(At(size * size));
+  for (int move = 0; move < moves; ++move) {
+    if (rng.Chance(50)) std::reverse(path.begin(), path.end());
+    for (std::size_t i = 0; i < path.size(); ++i) at[At(path[i])] = static_cast<int>(i);
+    std::array<int, 4> around{};
+    const int count = grid.Neighbours(path.front(), around);
+    const int next = at[At(around[At(rng.Below(count))])];
+    if (next >= 2) std::reverse(path.begin(), path.begin() + next);
+  }
+  const int cells = size * size;
+  const int wanted = std::clamp(pieces, 1, cells / LevelRules::kMinPathCells);
+  std::vector<int> cuts;
+  while (static_cast<int>(cuts.size()) < wanted - 1) {
+    const int cut = rng.Between(LevelRules::kMinPathCells, cells - LevelRules::kMinPathCells);
+    const bool tooNear = std::any_of(cuts.begin(), cuts.end(), [&](int other) { return std::abs(other - cut) < LevelRules::kMinPathCells; });
+    if (!tooNear) cuts.push_back(cut);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.push_back(cells);
+  Solution solution{size, {}};
+  int from = 0;
+  for (int cut : cuts) {
+    solution.paths.emplace_back(path.begin() + from, path.begin() + cut);
+    from = cut;
+  }
+  return solution;
 }
 
 std::optional<GeneratedLevel> Generator::Make(const PackProfile& profile, std::uint64_t seed) {
