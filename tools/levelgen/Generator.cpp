@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "tools/levelgen/LevelRules.h"
 #include "tools/levelgen/Solver.h"
@@ -308,13 +307,12 @@ Solution Generator::RandomWindingCover(int size, int pieces, int moves, Rng& rng
   }
   const int cells = size * size;
   const int wanted = std::clamp(pieces, 1, cells / LevelRules::kMinPathCells);
+  // Spare cells beyond the shortest pieces, spread at random over the cuts.
+  const int spare = cells - wanted * LevelRules::kMinPathCells;
   std::vector<int> cuts;
-  while (static_cast<int>(cuts.size()) < wanted - 1) {
-    const int cut = rng.Between(LevelRules::kMinPathCells, cells - LevelRules::kMinPathCells);
-    const bool tooNear = std::any_of(cuts.begin(), cuts.end(), [&](int other) { return std::abs(other - cut) < LevelRules::kMinPathCells; });
-    if (!tooNear) cuts.push_back(cut);
-  }
+  for (int i = 0; i + 1 < wanted; ++i) cuts.push_back(rng.Between(0, spare));
   std::sort(cuts.begin(), cuts.end());
+  for (int i = 0; i + 1 < wanted; ++i) cuts[At(i)] += (i + 1) * LevelRules::kMinPathCells;
   cuts.push_back(cells);
   Solution solution{size, {}};
   int from = 0;
