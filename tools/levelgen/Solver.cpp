@@ -482,13 +482,17 @@ SolveResult Solver::Decide(const Puzzle& puzzle, int limit, bool spell) {
       return true;
     };
     if (result.count == 1 && answered(FrontierCount{1, result.solutions, false})) return result;
-    for (int width : kSampleWidths) {
-      // Before the wide samples, a short exact count: it answers the puzzles with few coverings, on
-      // which sampling is only lost time.
-      if (width == kSampleWidths.back() && answered(FrontierCounter::Count(puzzle, limit, 0, kShortCountBudget))) return result;
-      for (int side = 0; side < 4; ++side) {
-        if (answered(FrontierCounter::CountSome(puzzle, limit, 1, width, side))) return result;
+    const auto sampled = [&](int width, int firstSide, int lastSide) {
+      for (int side = firstSide; side <= lastSide; ++side) {
+        if (answered(FrontierCounter::CountSome(puzzle, limit, 1, width, side))) return true;
       }
+      return false;
+    };
+    // Between the first narrow samples and the rest, a short exact count: it answers the puzzles with
+    // few coverings, on which sampling is only lost time.
+    if (sampled(kNarrowSample, 0, 1) || answered(FrontierCounter::Count(puzzle, limit, 0, kShortCountBudget)) ||
+        sampled(kNarrowSample, 2, 3) || sampled(kWideSample, 0, 3)) {
+      return result;
     }
   }
   FrontierCount exact = FrontierCounter::Count(puzzle, limit, spell ? limit : 0);

@@ -23,7 +23,6 @@
 // leads nowhere. A level that the obvious moves alone solve has difficulty 0.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,9 +54,10 @@ class Solver {
   // Past the search, `Decide` looks for two coverings by sweeps of the frontier counter from each side
   // that keep at most this many states per cut, before it counts exactly (measured on 12 x 12 boards
   // with 3 to 10 long paths: one narrow sweep finds two on about two boards in five).
-  static constexpr std::array<int, 2> kSampleWidths = {200, 2000};
-  // States the frontier counter may step, between the narrow samples and the wide ones, for an early
-  // exact answer.
+  static constexpr int kNarrowSample = 200;
+  static constexpr int kWideSample = 2000;
+  // States the frontier counter may step, after the first narrow samples, for an early exact answer
+  // (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 900 000).
   static constexpr std::uint64_t kShortCountBudget = 1000000;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
