@@ -2,8 +2,8 @@
 // what `check` runs and what grades them: the median and the worst level per pack (goal on 10 x 10:
 // median at most 0.1 ms; the worst is the pack's hardest proof). How long `Solver::Decide` takes to
 // answer generated 12 x 12 levels (goal: every one within 20 ms) and 12 x 12 puzzles made from random
-// coverings, unique and not (goal: median at most 1 ms, worst at most 20 ms), and the frontier counter
-// alone on the latter. Then the time to regenerate all six packs on 8 threads (goal: within 60 s). Run
+// coverings, unique and not, and boards covered by 3 to 10 long winding paths (goal for both: median at
+// most 1 ms, worst at most 20 ms), and the frontier counter alone on the former. Then the time to regenerate all six packs on 8 threads (goal: within 60 s). Run
 // the release build: build/release/bench/levelgen/solver_bench.
 
 #include <benchmark/benchmark.h>
