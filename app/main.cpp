@@ -1,4 +1,4 @@
-// tonepath: picks the backend from the command line, loads the main scene and runs the frame loop.
+// tonepath: picks the backend from the command line, loads the first scene and runs the frame loop.
 
 #include <cstdio>
 #include <string>
@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   }
 
   if (!line.dataDir.empty()) platform::DataFolder::SetOverride(line.dataDir);
+  for (const auto& [key, value] : line.settings) platform::Settings::Set(key, value);
   platform::Application::SetPersistentDataPath(platform::DataFolder::Path().string());
   // Opened before the first frame: it makes the data folder and takes its lock, and whatever keeps this
   // run from saving (no folder, a second instance, an unreadable store) is said at once.
@@ -42,7 +44,11 @@ int main(int argc, char** argv) {
   platform::InputFrameService::Attach(engine);
   if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
-  platform::SceneManager::LoadScene(tonepath::kMainSceneName);
+  const std::string firstScene = line.scene.empty() ? tonepath::kMainSceneName : line.scene;
+  if (!platform::SceneManager::LoadScene(firstScene)) {
+    std::fprintf(stderr, "tonepath: there is no scene \"%s\"\n%s", firstScene.c_str(), tonepath::CommandLine::Usage());
+    return 2;
+  }
 
   if (line.headless) {
     platform::HeadlessBackend backend(engine);
