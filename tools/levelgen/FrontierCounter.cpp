@@ -242,8 +242,8 @@ class Layer {
 template <class Tally>
 class Sweep {
  public:
-  // A `beam` above 0 keeps at most that many states per cut, those reached by the most partial coverings,
-  // so the result is then only a lower bound of the count.
+  // A `beam` above 0 keeps at most that many states per cut (see `Narrow`), so the result is then only
+  // a lower bound of the count.
   Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers, std::size_t beam = 0)
       : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
     current_.Clear(1);
@@ -306,14 +306,14 @@ class Sweep {
   std::vector<std::vector<Cut>> layers_;
 };
 
+// The symmetries that start a sweep from the top, the bottom, the left and the right.
+constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
+
 // The same count swept from each side of the board at once. How many states a sweep meets depends
 // much on where it starts (a side crowded with dots cuts the choices down early), and which side is
 // best cannot be told beforehand. So the sweeps take turns by the work each has done (the states it has
 // stepped), a sweep whose cut grows to many times the narrowest one's is dropped, and the first to
 // finish answers. One that runs out of states proves there is no covering.
-// The symmetries that start a sweep from the top, the bottom, the left and the right.
-constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
-
 // Nothing when the sweeps together step more than `budget` states (0: no budget) before one finishes.
 template <class Tally>
 std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers, std::uint64_t budget = 0) {
@@ -324,7 +324,7 @@ std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool
   };
   std::vector<Runner> runners;
   for (int start : kSides) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
-  for (std::uint64_t work = 0;; ) {
+  for (std::uint64_t work = 0;;) {
     const auto next = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) { return a.work < b.work; });
     next->work += next->sweep->Width();
     work += next->sweep->Width();
