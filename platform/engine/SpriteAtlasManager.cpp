@@ -1,6 +1,5 @@
 #include "platform/engine/SpriteAtlasManager.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace platform {
