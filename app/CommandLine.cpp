@@ -32,6 +32,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       line.dataDir = args[++i];
+    } else if (arg == "--scene") {
+      if (!hasValue || args[i + 1].empty()) {
+        line.error = "--scene needs a scene name";
+        break;
+      }
+      line.scene = args[++i];
     } else if (arg == "--set") {
       const std::size_t equals = hasValue ? args[i + 1].find('=') : std::string::npos;
       if (equals == std::string::npos || equals == 0) {
@@ -49,10 +55,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--set KEY=VALUE]...\n"
+  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--scene NAME]\n"
+         "                [--set KEY=VALUE]...\n"
          "  --headless      run with no window and no sound device\n"
          "  --frames N      quit in order after N frames\n"
          "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n"
+         "  --scene NAME    start in the scene NAME: MainScene (the default) or LevelEditor\n"
          "  --set KEY=VALUE use VALUE for the setting KEY, over the settings files (e.g. ads.init=never)\n";
 }
 

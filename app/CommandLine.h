@@ -1,6 +1,6 @@
 #pragma once
-// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--set KEY=VALUE]...
-// [--help]`.
+// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--scene NAME]
+// [--set KEY=VALUE]... [--help]`.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,8 @@ struct CommandLine {
   // Frames to run before quitting; none means until the window closes. Headless runs need it.
   std::optional<std::int64_t> frames;
   std::string dataDir;
+  // The scene to start in; empty for the main scene. Whether such a scene exists is the caller's check.
+  std::string scene;
   // Settings that win over the settings files, in the order given (a later one for the same key wins).
   std::vector<std::pair<std::string, std::string>> settings;
   // Set when the arguments cannot be used; the message says why.

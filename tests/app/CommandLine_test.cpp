@@ -9,16 +9,19 @@ namespace tonepath {
 namespace {
 
 TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
-  const CommandLine line = CommandLine::Parse({"--frames", "300", "--data-dir", "/tmp/x y", "--headless"});
+  const CommandLine line =
+      CommandLine::Parse({"--frames", "300", "--scene", "LevelEditor", "--data-dir", "/tmp/x y", "--headless"});
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.frames, 300);
   EXPECT_EQ(line.dataDir, "/tmp/x y");
+  EXPECT_EQ(line.scene, "LevelEditor");
 
   const CommandLine window = CommandLine::Parse({});
   EXPECT_TRUE(window.error.empty());
   EXPECT_FALSE(window.headless);
   EXPECT_FALSE(window.frames.has_value()) << "a window runs until it is closed";
+  EXPECT_TRUE(window.scene.empty()) << "the main scene";
   EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
 
   const CommandLine set = CommandLine::Parse({"--set", "ads.init=never", "--set", "analytics.file=a=b.jsonl", "--set", "k="});
@@ -38,6 +41,8 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--frames", "99999999999999999999999"},
       {"--data-dir"},
       {"--data-dir", ""},
+      {"--scene"},
+      {"--scene", ""},
       {"--fullscreen"},
       {"--set"},
       {"--set", "ads.init"},
