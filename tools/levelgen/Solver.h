@@ -23,6 +23,7 @@
 // leads nowhere. A level that the obvious moves alone solve has difficulty 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ class Solver {
   // States the frontier counter may step, after the first narrow samples, for an early exact answer
   // (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 900 000).
   static constexpr std::uint64_t kShortCountBudget = 1000000;
+  // On boards with fewer pairs than their side less one (never a shipped level's), the search gets fewer
+  // positions, the samples widen step by step from all four sides, and the short count is smaller
+  // (measured on 12 x 12 boards with 3 to 10 long paths: the median answer came down from about 3 ms to
+  // about 1.3 ms, the slowest from about 80 ms to about 25 ms).
+  static constexpr std::uint64_t kOpenBoardSearchBudget = 100;
+  static constexpr std::array<int, 5> kOpenBoardSamples = {100, kNarrowSample, 500, 1000, kWideSample};
+  static constexpr std::uint64_t kOpenBoardShortCountBudget = 100000;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
   // or on one cell).
