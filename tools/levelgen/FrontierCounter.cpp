@@ -249,7 +249,7 @@ class Layer {
 template <class Tally>
 class Sweep {
  public:
-  // A `beam` above 0 keeps at most that many states per cut (see `Narrow`), so the result is then only
+  // A `beam` above 0 keeps about that many states per cut (see `Narrow`), so the result is then only
   // a lower bound of the count.
   Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers, std::size_t beam = 0)
       : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
@@ -288,25 +288,27 @@ class Sweep {
   bool Narrowed() const { return narrowed_; }
 
  private:
-  // Keeps `beam_` states picked by a hash of their cuts: an unbiased sample, where keeping those reached
-  // by the most partial coverings was measured to keep dead ends about as often as live ones.
+  // Keeps about `beam_` states picked by a hash of their cuts: an unbiased sample, where keeping those
+  // reached by the most partial coverings was measured to keep dead ends about as often as live ones.
+  // The hashes are spread evenly, so a bound on them picks the share wanted in one pass.
   void Narrow() {
-    order_.resize(next_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = {next_.HashAt(i), static_cast<std::uint32_t>(i)};
-    std::nth_element(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(beam_), order_.end());
-    kept_.Clear(beam_);
-    for (std::size_t i = 0; i < beam_; ++i) {
-      const std::uint32_t at = order_[i].second;
-      kept_.Add(next_.CutAt(at), next_.HashAt(at), next_.TallyAt(at), cap_);
+    const double share = static_cast<double>(beam_) / static_cast<double>(next_.size());
+    const auto bound = static_cast<std::uint64_t>(share * static_cast<double>(kHashTop));
+    kept_.Clear(beam_ + beam_ / 4);
+    for (std::size_t i = 0; i < next_.size(); ++i) {
+      if ((next_.HashAt(i) >> kHashDrop) < bound) kept_.Add(next_.CutAt(i), next_.HashAt(i), next_.TallyAt(i), cap_);
     }
     std::swap(next_, kept_);
   }
+
+  // The top bits of a hash that pick the sample, few enough for a double to hold their range exactly.
+  static constexpr int kHashDrop = 11;
+  static constexpr std::uint64_t kHashTop = std::uint64_t{1} << (64 - kHashDrop);
 
   Board board_;
   std::uint32_t cap_;
   bool keepLayers_;
   std::size_t beam_;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;
   Layer<Tally> kept_;
   bool narrowed_ = false;
   int cell_ = 0;

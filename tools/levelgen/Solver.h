@@ -53,7 +53,7 @@ class Solver {
   // The search positions `Decide` spends before it hands a puzzle to the frontier counter.
   static constexpr std::uint64_t kSearchBudget = 500;
   // Past the search, `Decide` looks for two coverings by sweeps of the frontier counter from each side
-  // that keep at most this many states per cut, before it counts exactly (measured on 12 x 12 boards
+  // that keep about this many states per cut, before it counts exactly (measured on 12 x 12 boards
   // with 3 to 10 long paths: one narrow sweep finds two on about two boards in five).
   static constexpr int kNarrowSample = 200;
   static constexpr int kWideSample = 2000;
