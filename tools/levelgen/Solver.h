@@ -11,8 +11,9 @@
 // too.
 //
 // `Decide` answers every puzzle it can take: the search above first, as it proves most levels in
-// microseconds, and the frontier counter once the search has looked at `kSearchBudget` positions. To
-// tell one covering from more without spelling them, it first tries to show two quickly: a covering
+// microseconds, and the frontier counter once the search has looked at `kSearchBudget` positions
+// (`kOpenBoardSearchBudget` on a board with few pairs, unless the coverings are to be spelled). To tell
+// one covering from more without spelling them, it first tries to show two quickly: a covering
 // found with a second one beside it (two stretches of one path side by side, walked the other way
 // round), or two coverings found by sweeps of the counter that keep only a sample of their states.
 // Either is a proof, so the answer stays exact.
@@ -62,8 +63,8 @@ class Solver {
   static constexpr std::uint64_t kShortCountBudget = 1000000;
   // On boards with fewer pairs than their side less one (never a shipped level's), the search gets fewer
   // positions, the samples widen step by step from all four sides, and the short count is smaller
-  // (measured on 12 x 12 boards with 3 to 10 long paths: the median answer came down from about 3 ms to
-  // about 1.3 ms, the slowest from about 80 ms to about 25 ms).
+  // (measured on 12 x 12 boards with 3 to 10 long paths: the median answer came down from about 2.5 ms
+  // to about 1 ms, the slowest from about 60 ms to about 20 ms).
   static constexpr std::uint64_t kOpenBoardSearchBudget = 100;
   static constexpr std::array<int, 5> kOpenBoardSamples = {100, kNarrowSample, 500, 1000, kWideSample};
   static constexpr std::uint64_t kOpenBoardShortCountBudget = 100000;
