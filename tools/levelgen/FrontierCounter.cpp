@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -264,7 +266,9 @@ class Sweep {
   Tally Result() const { return current_.size() == 0 ? Tally(0) : current_.TallyAt(0); }
   const std::vector<std::vector<Cut>>& layers() const { return layers_; }
 
-  void Step() {
+  // Decides the next cell. When `stop` is set while the cut is being stepped, gives up halfway and
+  // answers false; the sweep is then of no further use.
+  bool Step(const std::atomic<bool>* stop = nullptr) {
     const int n = board_.size();
     const int x = cell_ % n;
     const int y = cell_ / n;
@@ -272,6 +276,7 @@ class Sweep {
     next_.Clear(current_.size() + current_.size() / 2);
     std::array<Move, 2> moves{};
     for (std::size_t i = 0; i < current_.size(); ++i) {
+      if (stop != nullptr && i % kStatesBetweenStopChecks == 0 && stop->load(std::memory_order_relaxed)) return false;
       const int count = board_.Moves(current_.CutAt(i), x, y, moves);
       for (int m = 0; m < count; ++m) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
     }
@@ -283,6 +288,7 @@ class Sweep {
     }
     std::swap(current_, next_);
     ++cell_;
+    return true;
   }
 
   bool Narrowed() const { return narrowed_; }
@@ -300,6 +306,9 @@ class Sweep {
     }
     std::swap(next_, kept_);
   }
+
+  // A wide cut takes tens of milliseconds to step; a sweep told to stop should not finish it.
+  static constexpr std::size_t kStatesBetweenStopChecks = 4096;
 
   // The top bits of a hash that pick the sample, few enough for a double to hold their range exactly.
   static constexpr int kHashDrop = 11;
@@ -324,29 +333,114 @@ constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
 // much on where it starts (a side crowded with dots cuts the choices down early), and which side is
 // best cannot be told beforehand. So the sweeps take turns by the work each has done (the states it has
 // stepped), a sweep whose cut grows to many times the narrowest one's is dropped, and the first to
-// finish answers. One that runs out of states proves there is no covering.
-// Nothing when the sweeps together step more than `budget` states (0: no budget) before one finishes.
+// finish answers. One that runs out of states proves there is no covering. A sweep that would step
+// more than `budget` states (0: no budget) gives up; nothing when all have given up or been dropped.
+// Past the first few thousand states, a count that keeps no layers goes on with each sweep on a thread
+// of its own (see `RaceApart`); the count is the same whichever sweep finishes first. One that keeps
+// its layers for spelling stays on this thread in this order, so which sweep spells is always the same.
+constexpr std::size_t kDropWidth = 6;
+constexpr std::uint64_t kWorkBeforeThreads = 20000;
+// Sweeps on threads of their own are dropped only once this wide: a side that starts wide is often the
+// best later (dropping it early made some boards ten times slower), and while cuts are narrow a sweep
+// costs little.
+constexpr std::size_t kWidthBeforeDrop = std::size_t{1} << 14;
+
+template <class Tally>
+struct Runner {
+  std::unique_ptr<Sweep<Tally>> sweep;
+  std::uint64_t work = 0;
+};
+
+template <class Tally>
+bool OverBudget(const Runner<Tally>& runner, std::uint64_t budget) {
+  return budget != 0 && runner.work + runner.sweep->Width() > budget;
+}
+
+template <class Tally>
+std::unique_ptr<Sweep<Tally>> RaceApart(std::vector<Runner<Tally>> runners, std::uint64_t budget);
+
 template <class Tally>
 std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers, std::uint64_t budget = 0) {
-  constexpr std::size_t kDropWidth = 6;
-  struct Runner {
-    std::unique_ptr<Sweep<Tally>> sweep;
-    std::size_t work = 0;
-  };
-  std::vector<Runner> runners;
+  std::vector<Runner<Tally>> runners;
   for (int start : kSides) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
-  for (std::uint64_t work = 0;;) {
-    const auto next = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) { return a.work < b.work; });
+  const bool threaded = !keepLayers && std::thread::hardware_concurrency() > 1;
+  for (std::uint64_t work = 0; !runners.empty();) {
+    if (threaded && work >= kWorkBeforeThreads && runners.size() > 1) return RaceApart(std::move(runners), budget);
+    const auto next = std::min_element(runners.begin(), runners.end(), [](const auto& a, const auto& b) { return a.work < b.work; });
+    if (OverBudget(*next, budget)) {
+      runners.erase(next);
+      continue;
+    }
     next->work += next->sweep->Width();
     work += next->sweep->Width();
-    if (budget != 0 && work > budget) return nullptr;
     next->sweep->Step();
     if (next->sweep->Finished()) return std::move(next->sweep);
-    const std::size_t narrowest = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) {
+    const std::size_t narrowest = std::min_element(runners.begin(), runners.end(), [](const auto& a, const auto& b) {
                                     return a.sweep->Width() < b.sweep->Width();
                                   })->sweep->Width();
-    std::erase_if(runners, [&](const Runner& runner) { return runner.sweep->Width() > kDropWidth * narrowest; });
+    const std::size_t dropWidth = std::max(threaded ? kWidthBeforeDrop : 0, kDropWidth * narrowest);
+    std::erase_if(runners, [&](const auto& runner) { return runner.sweep->Width() > dropWidth; });
   }
+  return nullptr;
+}
+
+// The race of `Race` with every sweep on a thread of its own, so the answer comes as soon as the best
+// side's sweep alone would give it. The first to finish stops the others. A sweep whose cut grows to
+// many times the narrowest one's stops by itself and frees its memory, unless it is the last one
+// running, but only once its cut is `kWidthBeforeDrop` wide.
+template <class Tally>
+std::unique_ptr<Sweep<Tally>> RaceApart(std::vector<Runner<Tally>> runners, std::uint64_t budget) {
+  constexpr std::size_t kGone = SIZE_MAX;
+  std::atomic<bool> stop{false};
+  std::atomic<int> running{static_cast<int>(runners.size())};
+  std::atomic<int> winner{-1};
+  std::vector<std::atomic<std::size_t>> widths(runners.size());
+  for (std::size_t i = 0; i < runners.size(); ++i) widths[i].store(runners[i].sweep->Width());
+  const auto narrowestOther = [&](std::size_t own) {
+    std::size_t narrowest = kGone;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      if (i != own) narrowest = std::min(narrowest, widths[i].load(std::memory_order_relaxed));
+    }
+    return narrowest;
+  };
+  const auto leave = [&]() {
+    for (int left = running.load(); left > 1;) {
+      if (running.compare_exchange_weak(left, left - 1)) return true;
+    }
+    return false;
+  };
+  const auto run = [&](std::size_t own) {
+    Runner<Tally>& runner = runners[own];
+    while (!stop.load(std::memory_order_relaxed)) {
+      if (OverBudget(runner, budget)) {
+        widths[own].store(kGone, std::memory_order_relaxed);
+        running.fetch_sub(1);
+        return;
+      }
+      runner.work += runner.sweep->Width();
+      if (!runner.sweep->Step(&stop)) return;
+      if (runner.sweep->Finished()) {
+        int none = -1;
+        if (winner.compare_exchange_strong(none, static_cast<int>(own))) stop.store(true);
+        return;
+      }
+      const std::size_t width = runner.sweep->Width();
+      widths[own].store(width, std::memory_order_relaxed);
+      const std::size_t narrowest = narrowestOther(own);
+      if (narrowest != kGone && width > std::max(kWidthBeforeDrop, kDropWidth * narrowest) && leave()) {
+        widths[own].store(kGone, std::memory_order_relaxed);
+        runner.sweep.reset();
+        return;
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < runners.size(); ++i) threads.emplace_back(run, i);
+    run(0);
+  }
+  if (winner.load() < 0) return nullptr;
+  return std::move(runners[static_cast<std::size_t>(winner.load())].sweep);
 }
 
 // Walks back from the last cut to the first through the kept layers, so every covering is found once,
@@ -456,7 +550,8 @@ FrontierCount FrontierCounter::CountSome(const Puzzle& puzzle, int limit, int sp
 
 WideCount FrontierCounter::CountAll(const Puzzle& puzzle) {
   if (!Solver::Problem(puzzle).empty()) return WideCount{};
-  return Race<WideCount>(puzzle, 0, false)->Result();
+  const auto sweep = Race<WideCount>(puzzle, 0, false);
+  return sweep ? sweep->Result() : WideCount{};
 }
 
 }  // namespace tonepath::levelgen
