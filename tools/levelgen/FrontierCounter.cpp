@@ -336,7 +336,7 @@ constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
 // finish answers. One that runs out of states proves there is no covering. A sweep that would step
 // more than `budget` states (0: no budget) gives up; nothing when all have given up or been dropped.
 // Past the first few thousand states, a count that keeps no layers goes on with each sweep on a thread
-// of its own (see `RaceApart`); the count is the same whichever sweep finishes first. One that keeps
+// of its own (see `ThreadedRace`); the count is the same whichever sweep finishes first. One that keeps
 // its layers for spelling stays on this thread in this order, so which sweep spells is always the same.
 constexpr std::size_t kDropWidth = 6;
 constexpr std::uint64_t kWorkBeforeThreads = 20000;
@@ -357,7 +357,7 @@ bool OverBudget(const Runner<Tally>& runner, std::uint64_t budget) {
 }
 
 template <class Tally>
-std::unique_ptr<Sweep<Tally>> RaceApart(std::vector<Runner<Tally>> runners, std::uint64_t budget);
+class ThreadedRace;
 
 template <class Tally>
 std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers, std::uint64_t budget = 0) {
@@ -365,7 +365,7 @@ std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool
   for (int start : kSides) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
   const bool threaded = !keepLayers && std::thread::hardware_concurrency() > 1;
   for (std::uint64_t work = 0; !runners.empty();) {
-    if (threaded && work >= kWorkBeforeThreads && runners.size() > 1) return RaceApart(std::move(runners), budget);
+    if (threaded && work >= kWorkBeforeThreads && runners.size() > 1) return ThreadedRace<Tally>::Run(std::move(runners), budget);
     const auto next = std::min_element(runners.begin(), runners.end(), [](const auto& a, const auto& b) { return a.work < b.work; });
     if (OverBudget(*next, budget)) {
       runners.erase(next);
@@ -385,63 +385,94 @@ std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool
 }
 
 // The race of `Race` with every sweep on a thread of its own, so the answer comes as soon as the best
-// side's sweep alone would give it. The first to finish stops the others. A sweep whose cut grows to
-// many times the narrowest one's stops by itself and frees its memory, unless it is the last one
-// running, but only once its cut is `kWidthBeforeDrop` wide.
+// side's sweep alone would give it. The first to finish stops the others and answers at once: on a
+// busy machine a stopped thread may wait milliseconds to be scheduled again, so the others are not
+// waited for; they share the race's state and free it as the last of them ends. A sweep whose cut
+// grows to many times the narrowest one's stops by itself and frees its memory, unless it is the last
+// one running, but only once its cut is `kWidthBeforeDrop` wide.
 template <class Tally>
-std::unique_ptr<Sweep<Tally>> RaceApart(std::vector<Runner<Tally>> runners, std::uint64_t budget) {
-  constexpr std::size_t kGone = SIZE_MAX;
-  std::atomic<bool> stop{false};
-  std::atomic<int> running{static_cast<int>(runners.size())};
-  std::atomic<int> winner{-1};
-  std::vector<std::atomic<std::size_t>> widths(runners.size());
-  for (std::size_t i = 0; i < runners.size(); ++i) widths[i].store(runners[i].sweep->Width());
-  const auto narrowestOther = [&](std::size_t own) {
-    std::size_t narrowest = kGone;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-      if (i != own) narrowest = std::min(narrowest, widths[i].load(std::memory_order_relaxed));
+class ThreadedRace {
+ public:
+  ThreadedRace(std::vector<Runner<Tally>> runners, std::uint64_t budget)
+      : runners_(std::move(runners)), budget_(budget), running_(static_cast<int>(runners_.size())), widths_(runners_.size()) {
+    for (std::size_t i = 0; i < runners_.size(); ++i) widths_[i].store(runners_[i].sweep->Width());
+  }
+
+  static std::unique_ptr<Sweep<Tally>> Run(std::vector<Runner<Tally>> runners, std::uint64_t budget) {
+    const auto race = std::make_shared<ThreadedRace>(std::move(runners), budget);
+    const int sweeps = static_cast<int>(race->runners_.size());
+    for (std::size_t i = 1; i < race->runners_.size(); ++i) std::thread([race, i] { race->Go(i); }).detach();
+    race->Go(0);
+    for (int seen = race->ended_.load(); race->winner_.load() < 0 && seen < sweeps; seen = race->ended_.load()) {
+      race->ended_.wait(seen);
     }
-    return narrowest;
-  };
-  const auto leave = [&]() {
-    for (int left = running.load(); left > 1;) {
-      if (running.compare_exchange_weak(left, left - 1)) return true;
-    }
-    return false;
-  };
-  const auto run = [&](std::size_t own) {
-    Runner<Tally>& runner = runners[own];
-    while (!stop.load(std::memory_order_relaxed)) {
-      if (OverBudget(runner, budget)) {
-        widths[own].store(kGone, std::memory_order_relaxed);
-        running.fetch_sub(1);
+    race->stop_.store(true);
+    const int winner = race->winner_.load();
+    if (winner < 0) return nullptr;
+    return std::move(race->runners_[static_cast<std::size_t>(winner)].sweep);
+  }
+
+ private:
+  static constexpr std::size_t kGone = SIZE_MAX;
+
+  void Go(std::size_t own) {
+    StepUntilDone(own);
+    ended_.fetch_add(1);
+    ended_.notify_all();
+  }
+
+  // Steps one sweep until it finishes, gives up, is dropped or is told to stop; only this thread
+  // touches it meanwhile.
+  void StepUntilDone(std::size_t own) {
+    Runner<Tally>& runner = runners_[own];
+    while (!stop_.load(std::memory_order_relaxed)) {
+      if (OverBudget(runner, budget_)) {
+        widths_[own].store(kGone, std::memory_order_relaxed);
+        running_.fetch_sub(1);
         return;
       }
       runner.work += runner.sweep->Width();
-      if (!runner.sweep->Step(&stop)) return;
+      if (!runner.sweep->Step(&stop_)) return;
       if (runner.sweep->Finished()) {
         int none = -1;
-        if (winner.compare_exchange_strong(none, static_cast<int>(own))) stop.store(true);
+        if (winner_.compare_exchange_strong(none, static_cast<int>(own))) stop_.store(true);
         return;
       }
       const std::size_t width = runner.sweep->Width();
-      widths[own].store(width, std::memory_order_relaxed);
-      const std::size_t narrowest = narrowestOther(own);
-      if (narrowest != kGone && width > std::max(kWidthBeforeDrop, kDropWidth * narrowest) && leave()) {
-        widths[own].store(kGone, std::memory_order_relaxed);
+      widths_[own].store(width, std::memory_order_relaxed);
+      const std::size_t narrowest = NarrowestBut(own);
+      if (narrowest != kGone && width > std::max(kWidthBeforeDrop, kDropWidth * narrowest) && Leave()) {
+        widths_[own].store(kGone, std::memory_order_relaxed);
         runner.sweep.reset();
         return;
       }
     }
-  };
-  {
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 1; i < runners.size(); ++i) threads.emplace_back(run, i);
-    run(0);
   }
-  if (winner.load() < 0) return nullptr;
-  return std::move(runners[static_cast<std::size_t>(winner.load())].sweep);
-}
+
+  std::size_t NarrowestBut(std::size_t own) const {
+    std::size_t narrowest = kGone;
+    for (std::size_t i = 0; i < widths_.size(); ++i) {
+      if (i != own) narrowest = std::min(narrowest, widths_[i].load(std::memory_order_relaxed));
+    }
+    return narrowest;
+  }
+
+  // False for the last sweep still running, which must go on.
+  bool Leave() {
+    for (int left = running_.load(); left > 1;) {
+      if (running_.compare_exchange_weak(left, left - 1)) return true;
+    }
+    return false;
+  }
+
+  std::vector<Runner<Tally>> runners_;
+  std::uint64_t budget_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> running_;
+  std::atomic<int> ended_{0};
+  std::atomic<int> winner_{-1};
+  std::vector<std::atomic<std::size_t>> widths_;
+};
 
 // Walks back from the last cut to the first through the kept layers, so every covering is found once,
 // and spells the first `wanted` of them on the board as the sweep saw it.
