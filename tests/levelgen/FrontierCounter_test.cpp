@@ -219,11 +219,10 @@ TEST(FrontierCounter, TheCountDoesNotDependOnHowTheBoardIsTurned) {
   }
 }
 
-// A count that spells nothing races its four sweeps on threads of their own, and whichever finishes
-// first answers. Random 12 x 12 coverings take well past the few thousand states stepped before the
-// threads start. The answer must be the one sweep's, and the spelling race's (which keeps one thread),
-// every time; under a budget it is that answer or a clear giving up.
-TEST(FrontierCounter, TheThreadedRaceAnswersAsOneSweepDoes) {
+// The race of four sweeps drops some and lets whichever finishes first answer; on random 12 x 12
+// coverings, where the sides differ most, the answer must still be what any single full sweep gives,
+// with and without spelling, every time; under a budget it is that answer or a clear giving up.
+TEST(FrontierCounter, TheRaceAnswersAsOneSweepDoes) {
   Rng rng(53);
   int counted = 0;
   for (int trial = 0; counted < 24; ++trial) {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -266,9 +264,7 @@ class Sweep {
   Tally Result() const { return current_.size() == 0 ? Tally(0) : current_.TallyAt(0); }
   const std::vector<std::vector<Cut>>& layers() const { return layers_; }
 
-  // Decides the next cell. When `stop` is set while the cut is being stepped, gives up halfway and
-  // answers false; the sweep is then of no further use.
-  bool Step(const std::atomic<bool>* stop = nullptr) {
+  void Step() {
     const int n = board_.size();
     const int x = cell_ % n;
     const int y = cell_ / n;
@@ -276,7 +272,6 @@ class Sweep {
     next_.Clear(current_.size() + current_.size() / 2);
     std::array<Move, 2> moves{};
     for (std::size_t i = 0; i < current_.size(); ++i) {
-      if (stop != nullptr && i % kStatesBetweenStopChecks == 0 && stop->load(std::memory_order_relaxed)) return false;
       const int count = board_.Moves(current_.CutAt(i), x, y, moves);
       for (int m = 0; m < count; ++m) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
     }
@@ -288,7 +283,6 @@ class Sweep {
     }
     std::swap(current_, next_);
     ++cell_;
-    return true;
   }
 
   bool Narrowed() const { return narrowed_; }
@@ -306,9 +300,6 @@ class Sweep {
     }
     std::swap(next_, kept_);
   }
-
-  // A wide cut takes tens of milliseconds to step; a sweep told to stop should not finish it.
-  static constexpr std::size_t kStatesBetweenStopChecks = 4096;
 
   // The top bits of a hash that pick the sample, few enough for a double to hold their range exactly.
   static constexpr int kHashDrop = 11;
@@ -333,146 +324,30 @@ constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
 // much on where it starts (a side crowded with dots cuts the choices down early), and which side is
 // best cannot be told beforehand. So the sweeps take turns by the work each has done (the states it has
 // stepped), a sweep whose cut grows to many times the narrowest one's is dropped, and the first to
-// finish answers. One that runs out of states proves there is no covering. A sweep that would step
-// more than `budget` states (0: no budget) gives up; nothing when all have given up or been dropped.
-// Past the first few thousand states, a count that keeps no layers goes on with each sweep on a thread
-// of its own (see `ThreadedRace`); the count is the same whichever sweep finishes first. One that keeps
-// its layers for spelling stays on this thread in this order, so which sweep spells is always the same.
-constexpr std::size_t kDropWidth = 6;
-constexpr std::uint64_t kWorkBeforeThreads = 20000;
-// Sweeps on threads of their own are dropped only once this wide: a side that starts wide is often the
-// best later (dropping it early made some boards ten times slower), and while cuts are narrow a sweep
-// costs little.
-constexpr std::size_t kWidthBeforeDrop = std::size_t{1} << 14;
-
-template <class Tally>
-struct Runner {
-  std::unique_ptr<Sweep<Tally>> sweep;
-  std::uint64_t work = 0;
-};
-
-template <class Tally>
-bool OverBudget(const Runner<Tally>& runner, std::uint64_t budget) {
-  return budget != 0 && runner.work + runner.sweep->Width() > budget;
-}
-
-template <class Tally>
-class ThreadedRace;
-
+// finish answers. One that runs out of states proves there is no covering.
+// Nothing when the sweeps together step more than `budget` states (0: no budget) before one finishes.
 template <class Tally>
 std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers, std::uint64_t budget = 0) {
-  std::vector<Runner<Tally>> runners;
+  constexpr std::size_t kDropWidth = 6;
+  struct Runner {
+    std::unique_ptr<Sweep<Tally>> sweep;
+    std::size_t work = 0;
+  };
+  std::vector<Runner> runners;
   for (int start : kSides) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
-  const bool threaded = !keepLayers && std::thread::hardware_concurrency() > 1;
-  for (std::uint64_t work = 0; !runners.empty();) {
-    if (threaded && work >= kWorkBeforeThreads && runners.size() > 1) return ThreadedRace<Tally>::Run(std::move(runners), budget);
-    const auto next = std::min_element(runners.begin(), runners.end(), [](const auto& a, const auto& b) { return a.work < b.work; });
-    if (OverBudget(*next, budget)) {
-      runners.erase(next);
-      continue;
-    }
+  for (std::uint64_t work = 0;;) {
+    const auto next = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) { return a.work < b.work; });
     next->work += next->sweep->Width();
     work += next->sweep->Width();
+    if (budget != 0 && work > budget) return nullptr;
     next->sweep->Step();
     if (next->sweep->Finished()) return std::move(next->sweep);
-    const std::size_t narrowest = std::min_element(runners.begin(), runners.end(), [](const auto& a, const auto& b) {
+    const std::size_t narrowest = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) {
                                     return a.sweep->Width() < b.sweep->Width();
                                   })->sweep->Width();
-    const std::size_t dropWidth = std::max(threaded ? kWidthBeforeDrop : 0, kDropWidth * narrowest);
-    std::erase_if(runners, [&](const auto& runner) { return runner.sweep->Width() > dropWidth; });
+    std::erase_if(runners, [&](const Runner& runner) { return runner.sweep->Width() > kDropWidth * narrowest; });
   }
-  return nullptr;
 }
-
-// The race of `Race` with every sweep on a thread of its own, so the answer comes as soon as the best
-// side's sweep alone would give it. The first to finish stops the others and answers at once: on a
-// busy machine a stopped thread may wait milliseconds to be scheduled again, so the others are not
-// waited for; they share the race's state and free it as the last of them ends. A sweep whose cut
-// grows to many times the narrowest one's stops by itself and frees its memory, unless it is the last
-// one running, but only once its cut is `kWidthBeforeDrop` wide.
-template <class Tally>
-class ThreadedRace {
- public:
-  ThreadedRace(std::vector<Runner<Tally>> runners, std::uint64_t budget)
-      : runners_(std::move(runners)), budget_(budget), running_(static_cast<int>(runners_.size())), widths_(runners_.size()) {
-    for (std::size_t i = 0; i < runners_.size(); ++i) widths_[i].store(runners_[i].sweep->Width());
-  }
-
-  static std::unique_ptr<Sweep<Tally>> Run(std::vector<Runner<Tally>> runners, std::uint64_t budget) {
-    const auto race = std::make_shared<ThreadedRace>(std::move(runners), budget);
-    const int sweeps = static_cast<int>(race->runners_.size());
-    for (std::size_t i = 1; i < race->runners_.size(); ++i) std::thread([race, i] { race->Go(i); }).detach();
-    race->Go(0);
-    for (int seen = race->ended_.load(); race->winner_.load() < 0 && seen < sweeps; seen = race->ended_.load()) {
-      race->ended_.wait(seen);
-    }
-    race->stop_.store(true);
-    const int winner = race->winner_.load();
-    if (winner < 0) return nullptr;
-    return std::move(race->runners_[static_cast<std::size_t>(winner)].sweep);
-  }
-
- private:
-  static constexpr std::size_t kGone = SIZE_MAX;
-
-  void Go(std::size_t own) {
-    StepUntilDone(own);
-    ended_.fetch_add(1);
-    ended_.notify_all();
-  }
-
-  // Steps one sweep until it finishes, gives up, is dropped or is told to stop; only this thread
-  // touches it meanwhile.
-  void StepUntilDone(std::size_t own) {
-    Runner<Tally>& runner = runners_[own];
-    while (!stop_.load(std::memory_order_relaxed)) {
-      if (OverBudget(runner, budget_)) {
-        widths_[own].store(kGone, std::memory_order_relaxed);
-        running_.fetch_sub(1);
-        return;
-      }
-      runner.work += runner.sweep->Width();
-      if (!runner.sweep->Step(&stop_)) return;
-      if (runner.sweep->Finished()) {
-        int none = -1;
-        if (winner_.compare_exchange_strong(none, static_cast<int>(own))) stop_.store(true);
-        return;
-      }
-      const std::size_t width = runner.sweep->Width();
-      widths_[own].store(width, std::memory_order_relaxed);
-      const std::size_t narrowest = NarrowestBut(own);
-      if (narrowest != kGone && width > std::max(kWidthBeforeDrop, kDropWidth * narrowest) && Leave()) {
-        widths_[own].store(kGone, std::memory_order_relaxed);
-        runner.sweep.reset();
-        return;
-      }
-    }
-  }
-
-  std::size_t NarrowestBut(std::size_t own) const {
-    std::size_t narrowest = kGone;
-    for (std::size_t i = 0; i < widths_.size(); ++i) {
-      if (i != own) narrowest = std::min(narrowest, widths_[i].load(std::memory_order_relaxed));
-    }
-    return narrowest;
-  }
-
-  // False for the last sweep still running, which must go on.
-  bool Leave() {
-    for (int left = running_.load(); left > 1;) {
-      if (running_.compare_exchange_weak(left, left - 1)) return true;
-    }
-    return false;
-  }
-
-  std::vector<Runner<Tally>> runners_;
-  std::uint64_t budget_;
-  std::atomic<bool> stop_{false};
-  std::atomic<int> running_;
-  std::atomic<int> ended_{0};
-  std::atomic<int> winner_{-1};
-  std::vector<std::atomic<std::size_t>> widths_;
-};
 
 // Walks back from the last cut to the first through the kept layers, so every covering is found once,
 // and spells the first `wanted` of them on the board as the sweep saw it.
@@ -581,8 +456,7 @@ FrontierCount FrontierCounter::CountSome(const Puzzle& puzzle, int limit, int sp
 
 WideCount FrontierCounter::CountAll(const Puzzle& puzzle) {
   if (!Solver::Problem(puzzle).empty()) return WideCount{};
-  const auto sweep = Race<WideCount>(puzzle, 0, false);
-  return sweep ? sweep->Result() : WideCount{};
+  return Race<WideCount>(puzzle, 0, false)->Result();
 }
 
 }  // namespace tonepath::levelgen

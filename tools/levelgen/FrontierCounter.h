@@ -27,9 +27,8 @@ struct FrontierCount {
 class FrontierCounter {
  public:
   // Counts coverings up to `limit` and spells out up to `spell` of them (at most `limit`). A puzzle with
-  // a `Solver::Problem` counts 0. A `budget` above 0 gives up once no sweep (one from each side, see
-  // the .cpp) has finished within that many states stepped. Without spelling the sweeps run on threads
-  // of their own, and the answer does not depend on which finishes first.
+  // a `Solver::Problem` counts 0. A `budget` above 0 gives up once the sweeps have stepped that many
+  // states in all.
   static FrontierCount Count(const Puzzle& puzzle, int limit, int spell = 0, std::uint64_t budget = 0);
 
   // Counts, up to `limit`, only the coverings reachable through about `beam` states per cut, sweeping

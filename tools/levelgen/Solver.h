@@ -58,9 +58,8 @@ class Solver {
   // with 3 to 10 long paths: one narrow sweep finds two on about two boards in five).
   static constexpr int kNarrowSample = 200;
   static constexpr int kWideSample = 2000;
-  // States each sweep of the frontier counter may step, after the first narrow samples, for an early
-  // exact answer (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 900 000
-  // from all four sides together, so a good deal less from the best).
+  // States the frontier counter may step, after the first narrow samples, for an early exact answer
+  // (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 900 000).
   static constexpr std::uint64_t kShortCountBudget = 1000000;
   // On boards with fewer pairs than their side less one (never a shipped level's), the search gets fewer
   // positions, the samples widen step by step from all four sides, and the short count is smaller
@@ -68,7 +67,7 @@ class Solver {
   // to about 1 ms, the slowest from about 60 ms to about 20 ms).
   static constexpr std::uint64_t kOpenBoardSearchBudget = 100;
   static constexpr std::array<int, 5> kOpenBoardSamples = {100, kNarrowSample, 500, 1000, kWideSample};
-  static constexpr std::uint64_t kOpenBoardShortCountBudget = 25000;  // per sweep
+  static constexpr std::uint64_t kOpenBoardShortCountBudget = 100000;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
   // or on one cell).
