@@ -46,9 +46,11 @@ std::optional<int32_t> Coordinate(const platform::JsonNode& value) {
   return result;
 }
 
-std::vector<std::vector<GameObject*>> Grid(int32_t n) {
+// An empty n x n grid in the storage of the last one, so a board of a size seen before allocates nothing.
+void ClearGrid(std::vector<std::vector<GameObject*>>& grid, int32_t n) {
   const auto size = static_cast<std::size_t>(n > 0 ? n : 0);
-  return std::vector<std::vector<GameObject*>>(size, std::vector<GameObject*>(size, nullptr));
+  grid.resize(size);
+  for (auto& column : grid) column.assign(size, nullptr);
 }
 
 }  // namespace
@@ -97,11 +99,7 @@ void LinkDot::PrepareGOs() {
       overlay.transform().localScale = Vec3::one();
     }
   }
-  bgObjects = Grid(n);
-  linkRObjects = Grid(n);
-  linkLObjects = Grid(n);
-  linkUObjects = Grid(n);
-  linkDObjects = Grid(n);
+  for (auto* grid : {&bgObjects, &linkRObjects, &linkLObjects, &linkUObjects, &linkDObjects}) ClearGrid(*grid, n);
 }
 
 void LinkDot::Init(bool resetRecorded, bool animateDots) {
