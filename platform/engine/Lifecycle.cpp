@@ -15,16 +15,16 @@ namespace {
 template <typename T>
 class ListCopy {
  public:
-  ListCopy() : first_(Stack().size()) {}
-  ~ListCopy() { Stack().resize(first_); }
+  ListCopy() : stack_(Stack()), first_(stack_.size()) {}
+  ~ListCopy() { stack_.resize(first_); }
   ListCopy(const ListCopy&) = delete;
   ListCopy& operator=(const ListCopy&) = delete;
 
-  void Add(T* item) { Stack().push_back(item); }
+  void Add(T* item) { stack_.push_back(item); }
   template <typename F>
   void ForEach(F&& visit) const {
-    const std::size_t last = Stack().size();
-    for (std::size_t i = first_; i < last; ++i) visit(*Stack()[i]);
+    const std::size_t last = stack_.size();
+    for (std::size_t i = first_; i < last; ++i) visit(*stack_[i]);
   }
 
  private:
@@ -32,6 +32,7 @@ class ListCopy {
     static thread_local std::vector<T*> stack;
     return stack;
   }
+  std::vector<T*>& stack_;
   std::size_t first_;
 };
 
