@@ -130,7 +130,7 @@ def differing_share(a, b):
 
 
 def measure_window(game, env, scratch, settle, sample):
-    """Idle share and resident memory of the main menu, then of level 1 of the beginner pack."""
+    """The idle share of the main menu, then the idle share and resident memory of beginner level 1."""
     data = scratch / "window-data"
     process = subprocess.Popen([game, "--data-dir", data], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -143,7 +143,6 @@ def measure_window(game, env, scratch, settle, sample):
         time.sleep(settle)
         menu_picture = snapshot(env, scratch, "idle-main-menu")
         menu = idle_share(process.pid, sample)
-        menu_rss = resident_mb(process.pid)
         # Play, the beginner pack, level 1: the places of the buttons on the reference drawing.
         for fx, fy in ((0.5, 0.385), (0.5, 0.349), (0.261, 0.315)):
             click(env, window, fx, fy)
@@ -163,7 +162,7 @@ def measure_window(game, env, scratch, settle, sample):
     share = differing_share(menu_picture, level_picture)
     if share is not None and share < 0.05:
         sys.exit("the clicks did not reach a level: the window still shows the main menu")
-    return menu, menu_rss, level, level_rss, level_peak
+    return menu, level, level_rss, level_peak
 
 
 def benchmark(binary, name, repetitions, env):
@@ -226,7 +225,7 @@ def main():
             window_runs = [run_timed([game, "--frames", "1", "--data-dir", fresh("window")], window_env, scratch)
                            for _ in range(args.runs)]
             figures["window"] = 1000 * statistics.median(r[0] for r in window_runs)
-            (figures["idle_menu"], _, figures["idle_level"], figures["rss_level"],
+            (figures["idle_menu"], figures["idle_level"], figures["rss_level"],
              level_peak) = measure_window(game, window_env, scratch, args.settle, args.sample)
             if args.shots:
                 for picture in scratch.glob("idle-*.png"):
