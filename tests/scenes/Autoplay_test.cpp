@@ -12,7 +12,6 @@
 #include "core/GlobalState.h"
 #include "core/SaveStore.h"
 #include "menus/MenuServices.h"
-#include "platform/sdl/SdlCameraTargets.h"
 #include "platform/store/DataFolder.h"
 #include "tests/scenes/MainRoadFixture.h"
 
@@ -21,12 +20,10 @@ namespace {
 
 constexpr int kAdvancedLevels = 100;
 
+// No camera drawing is installed: the pictures are blank and quick to write; what a picture holds is
+// the screenshot tests' matter, its name and its moment are this test's.
 class AutoplayTest : public test::MainRoadFixture {
  protected:
-  void SetUp() override {
-    MainRoadFixture::SetUp();
-    platform::SdlCameraTargets::Install(engine);
-  }
   static std::vector<std::string> Pictures() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(platform::DataFolder::Path())) {
