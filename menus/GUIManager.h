@@ -439,7 +439,7 @@ class GUIManager : public platform::Behaviour,
     static platform::Routine Run(LoadSceneRoutine routine);
   };
 
-  // ---- Autoplay snapshots (a development aid; nothing in the game calls them) ----
+  // ---- Autoplay snapshots (a development aid: play never calls them; --dev-autoplay starts the first) ----
   // Plays every level of the advanced pack with hints and photographs each one as it is won.
   void StartAutoplayAndTakeSnapshots();
   // One 1080 x 1920 picture of what the main camera shows.
