@@ -10,6 +10,9 @@ namespace platform {
 // Whether adverts are to be treated as directed at children; `unspecified` leaves it to the account.
 enum class ChildDirectedTag : int { unspecified = -1, no = 0, yes = 1 };
 
+// The test device id that stands for every simulator.
+inline constexpr const char* kSimulatorTestDeviceId = "SIMULATOR";
+
 // What every request of the run carries; set once at start-up.
 struct AdvertRequestConfiguration {
   ChildDirectedTag childDirected = ChildDirectedTag::unspecified;
