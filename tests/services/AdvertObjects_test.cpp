@@ -3,6 +3,7 @@
 // after it arrived, and what happens when the hub or the advert object goes while a callback is due.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -78,6 +79,16 @@ class AdvertObjectsTest : public test::ServicesFixture {
   AdMobManager* manager = nullptr;
 };
 
+// A parameterised case is named by its words run together.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& row) {
+  std::string name;
+  for (const char* c = row.param.name; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c)) != 0) name += *c;
+  }
+  return name;
+}
+
 // ---- Interstitial ----
 
 struct NoShowCase {
@@ -114,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterstitialNotShownTest,
                          ::testing::Values(NoShowCase{"none requested", platform::LoadOutcome::loaded, false, true},
                                            NoShowCase{"still loading", platform::LoadOutcome::never, true, true},
                                            NoShowCase{"failed to load", platform::LoadOutcome::failed, true, true},
-                                           NoShowCase{"adverts disabled", platform::LoadOutcome::loaded, true, false}));
+                                           NoShowCase{"adverts disabled", platform::LoadOutcome::loaded, true, false}),
+                         CaseName<NoShowCase>);
 
 struct CloseCase {
   const char* name;
@@ -163,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterstitialClosedTest,
                          ::testing::Values(CloseCase{"closed", platform::InterstitialShowOutcome::closed},
                                            CloseCase{"failed to show", platform::InterstitialShowOutcome::failedToShow},
                                            CloseCase{"closed then failed to show",
-                                                     platform::InterstitialShowOutcome::closedThenFailedToShow}));
+                                                     platform::InterstitialShowOutcome::closedThenFailedToShow}),
+                         CaseName<CloseCase>);
 
 TEST_F(AdvertObjectsTest, ARequestKeepsAReadyInterstitialAndReplacesOneThatIsNot) {
   AdvertScript script;
@@ -252,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
         RewardedCase{"failed to show", platform::LoadOutcome::loaded, platform::RewardedShowOutcome::failedToShow,
                      {"RewardedAdLoaded", "RewardedAdFailedToShow"}, false, false},
         RewardedCase{"failed to load", platform::LoadOutcome::failed, platform::RewardedShowOutcome::rewardThenClose,
-                     {"RewardedAdFailedToLoad"}, false, false}));
+                     {"RewardedAdFailedToLoad"}, false, false}),
+                         CaseName<RewardedCase>);
 
 TEST_F(AdvertObjectsTest, ACallbackChangesNothingBeforeTheNextFrame) {
   Start();
