@@ -22,8 +22,8 @@ void AdMobInit::Awake() {
   instance_ = this;
   AdvertStartupService::instance = this;
   gameObject().DontDestroyOnLoad();
-  // No dots per inch here: a phone is 360 density-independent pixels wide.
-  screenDensity = static_cast<float>(platform::Screen::width()) / 360.0f;
+  // No dots per inch here: the screen is taken as a phone's width of density-independent pixels.
+  screenDensity = static_cast<float>(platform::Screen::width() / platform::BannerSize::kPhoneWidthDp);
   adWidthPixels = static_cast<float>(adSize.width) * screenDensity;
   adHeightPixels = static_cast<float>(adSize.height) * screenDensity;
   adPositionX = static_cast<std::int32_t>(std::lround((static_cast<float>(platform::Screen::width()) - adWidthPixels) / 2.0f));
