@@ -7,6 +7,8 @@
 
 #include "CommandLine.h"
 #include "menus/GUIManager.h"
+#include "platform/ads/AdvertScript.h"
+#include "platform/ads/AdvertSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/Application.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/InputFrameService.h"
+#include "platform/sdl/SdlAdvertOverlay.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlInputDevices.h"
@@ -60,6 +63,10 @@ int main(int argc, char** argv) {
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);
+  // The local advert SDK answers as the settings `ads.*` say; its callbacks reach the game at the start
+  // of a frame.
+  platform::AdvertSdk adverts(platform::AdvertScript::FromSettings());
+  adverts.executor().Attach(engine);
   if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
   const std::string firstScene = line.scene.empty() ? tonepath::kMainSceneName : line.scene;
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
   }
   const platform::SdlInputDevices inputDevices(backend);
   const platform::SdlUiDrawing ui(backend);
+  const platform::SdlAdvertOverlay advertOverlay(backend, adverts);
   // Falls back to SDL's dummy driver, then to silence, when no sound card opens; the game runs the same.
   platform::SdlAudioDevice sound(platform::AudioMixer::Shared());
   sound.Install(engine);

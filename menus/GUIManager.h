@@ -20,6 +20,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
+#include "services/AdvertService.h"
 
 namespace platform {
 class Animator;
@@ -35,7 +36,6 @@ struct FontMaterial;
 
 namespace tonepath {
 
-class AdvertService;
 class GameManager;
 class InputsManager;
 class LevelsMenuManager;
@@ -46,7 +46,8 @@ class GUIManager : public platform::Behaviour,
                    public DriverGuiHub,
                    public BoardGuiHub,
                    public InputGuiHub,
-                   public SoundButtons {
+                   public SoundButtons,
+                   public AdvertHub {
  public:
   using Text = platform::Text;
   using Image = platform::Image;
@@ -387,12 +388,13 @@ class GUIManager : public platform::Behaviour,
   void WatchAdButtonPrepare();
   void WatchAdButtonConfirmed(bool playSound);
   void WatchAdButtonCanceled(bool playSound) override;
-  void RewardedAdLoaded();
-  void RewardedAdFailedToLoad();
-  void RewardedAdFailedToShow();
-  void RewardedAdClosed();
-  void RewardedAdRewarded();
-  void InterstitialAdClosed();
+  void RewardedAdLoaded() override;
+  void RewardedAdFailedToLoad() override;
+  void RewardedAdFailedToShow() override;
+  void RewardedAdClosed() override;
+  void RewardedAdRewarded() override;
+  void InterstitialAdClosed() override;
+  AdvertService* HubAdverts() const override { return adMobManager; }
 
   // ---- Settings, theme, texts, exit and editor (the screens the main road passes through) ----
   void ShowSettingsMenu();

@@ -61,6 +61,7 @@ struct SdlBackend::State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Rect gameArea{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
+  float stripBelowPerWidth = 0.0f;
   bool videoStarted = false;
   bool focused = true;
   // The window lost its pixels (uncovered, resized, full screen) while no frame is drawn.
@@ -152,15 +153,23 @@ SDL_Window* SdlBackend::window() const { return state_->window; }
 SDL_Renderer* SdlBackend::renderer() const { return state_->renderer; }
 const SDL_Rect& SdlBackend::gameArea() const { return state_->gameArea; }
 
+void SdlBackend::ReserveStripBelow(float heightPerWidth) {
+  state_->stripBelowPerWidth = std::max(heightPerWidth, 0.0f);
+  if (state_->renderer != nullptr) UpdateGameArea();
+}
+
 void SdlBackend::UpdateGameArea() {
   int outputW = 0;
   int outputH = 0;
   if (SDL_GetRendererOutputSize(state_->renderer, &outputW, &outputH) != 0 || outputW <= 0 || outputH <= 0) return;
-  const float scale = std::min(static_cast<float>(outputW) / static_cast<float>(Screen::kReferenceWidth),
-                               static_cast<float>(outputH) / static_cast<float>(Screen::kReferenceHeight));
+  const float referenceStrip = state_->stripBelowPerWidth * static_cast<float>(Screen::kReferenceWidth);
+  const float scale =
+      std::min(static_cast<float>(outputW) / static_cast<float>(Screen::kReferenceWidth),
+               static_cast<float>(outputH) / (static_cast<float>(Screen::kReferenceHeight) + referenceStrip));
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::kReferenceWidth) * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::kReferenceHeight) * scale)));
-  state_->gameArea = {(outputW - w) / 2, (outputH - h) / 2, w, h};
+  const int strip = static_cast<int>(std::lround(static_cast<float>(w) * state_->stripBelowPerWidth));
+  state_->gameArea = {(outputW - w) / 2, std::max(0, (outputH - h - strip) / 2), w, h};
   Screen::SetSize(w, h);
 }
 

@@ -56,6 +56,10 @@ class SdlBackend {
   SDL_Renderer* renderer() const;
   // The game area in renderer pixels (origin upper-left, as SDL draws).
   const SDL_Rect& gameArea() const;
+  // Keeps a strip right below the game area, `heightPerWidth` times its width high, out of the
+  // letterbox rather than over the game: the advert overlay's bottom banners go there, so they cover
+  // none of the game's buttons.
+  void ReserveStripBelow(float heightPerWidth);
   // A window point (SDL mouse or touch coordinates) as a Screen point: pixels of the game area from its
   // lower-left corner. Points in the letterbox bars fall outside 0..Screen size.
   Vec2 WindowToScreen(float windowX, float windowY) const;

@@ -11,7 +11,7 @@
 #include "core/GameData.h"
 #include "core/GlobalState.h"
 #include "core/SaveStore.h"
-#include "menus/MenuServices.h"
+#include "services/AdvertService.h"
 #include "platform/store/DataFolder.h"
 #include "tests/scenes/MainRoadFixture.h"
 
