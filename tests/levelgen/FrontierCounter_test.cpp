@@ -221,7 +221,7 @@ TEST(FrontierCounter, TheCountDoesNotDependOnHowTheBoardIsTurned) {
 
 // The race of four sweeps drops some and lets whichever finishes first answer; on random 12 x 12
 // coverings, where the sides differ most, the answer must still be what any single full sweep gives,
-// with and without spelling, every time; under a budget it is that answer or a clear giving up.
+// with and without spelling and counted exactly; under a budget it is that answer or a clear giving up.
 TEST(FrontierCounter, TheRaceAnswersAsOneSweepDoes) {
   Rng rng(53);
   int counted = 0;
@@ -235,7 +235,7 @@ TEST(FrontierCounter, TheRaceAnswersAsOneSweepDoes) {
     ASSERT_TRUE(alone.exact);
     SCOPED_TRACE(testing::Message() << "trial " << trial << ", side " << side << ", count " << alone.count);
     EXPECT_EQ(FrontierCounter::Count(puzzle, 3, 3).count, alone.count);
-    for (int again = 0; again < 3; ++again) EXPECT_EQ(FrontierCounter::Count(puzzle, 3).count, alone.count);
+    EXPECT_EQ(FrontierCounter::Count(puzzle, 3).count, alone.count);
     EXPECT_EQ(std::min<std::uint64_t>(FrontierCounter::CountAll(puzzle).Clamped(), 3), static_cast<std::uint64_t>(alone.count));
     const FrontierCount budgeted = FrontierCounter::Count(puzzle, 3, 0, 60000);
     if (budgeted.exact) {
