@@ -11,8 +11,8 @@
 #include "core/GameData.h"
 #include "core/GlobalState.h"
 #include "core/SaveStore.h"
-#include "services/AdvertService.h"
 #include "platform/store/DataFolder.h"
+#include "services/AdvertService.h"
 #include "tests/scenes/MainRoadFixture.h"
 
 namespace tonepath {
