@@ -3,6 +3,7 @@
 // ends and plain rectangles, each edge smoothed over one pixel, painted over what is there. Coordinates are
 // in pixels from the lower-left corner, y upward, like world space; ToSprite turns the canvas into a Sprite.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class SpriteCanvas {
 
   Color32 At(int x, int y) const;  // y from the bottom
   SpritePtr ToSprite(std::string name, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}) const;
+  // The image ToSprite gives, top row first.
+  std::vector<Color32> ToImage() const;
 
  private:
   template <class Distance>
@@ -37,11 +40,19 @@ class SpriteCanvas {
   void Blend(int x, int y, Color32 colour, float coverage);
   // A clear pixel next to a shape takes the shape's colour (still clear), so that a smoothly scaled copy
   // does not mix the clear pixels' black into the shape's rim and draw a dark outline.
-  Color32 BledAt(int x, int y) const;
 
   int width_;
   int height_;
   std::vector<Color> pixels_;  // bottom row first
 };
+
+// A sprite of the canvas's size whose pixels `paint` draws on a fresh canvas the first time they are
+// needed (see Sprite); `paint` may run on any thread, so it must touch nothing but the canvas it is given.
+SpritePtr PaintWhenNeeded(std::string name, int width, int height, float pixelsPerUnit, Vec2 pivot,
+                          std::function<void(SpriteCanvas&)> paint);
+inline SpritePtr PaintWhenNeeded(std::string name, int width, int height, float pixelsPerUnit,
+                                 std::function<void(SpriteCanvas&)> paint) {
+  return PaintWhenNeeded(std::move(name), width, height, pixelsPerUnit, {0.5f, 0.5f}, std::move(paint));
+}
 
 }  // namespace platform
