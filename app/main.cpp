@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CommandLine.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SilentAudioOutput.h"
+#include "platform/audio/synth/SoundBank.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -39,6 +41,13 @@ int main(int argc, char** argv) {
   // Opened before the first frame: it makes the data folder and takes its lock, and whatever keeps this
   // run from saving (no folder, a second instance, an unreadable store) is said at once.
   platform::PlayerPrefs::Shared();
+
+  // A window plays sound: the clips render on a worker from now on, the menu's song first, while the
+  // scene is built and the window opens. A quick quit stops it between two clips.
+  std::jthread clipRenderer;
+  if (!line.headless) {
+    clipRenderer = std::jthread([](const std::stop_token& stop) { platform::synth::SoundBank::Shared().Prepare(stop); });
+  }
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);

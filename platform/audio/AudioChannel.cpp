@@ -90,7 +90,8 @@ float AudioChannel::time() const {
 bool AudioChannel::MixVoice(Voice& voice, bool loop, float* stereo, int frames, double step, float gainFrom,
                             float gainStep) {
   const AudioClip& clip = *voice.clip;
-  const float* data = clip.samples().data();
+  // With no buffer the voice only moves on, exactly as if mixed, and its samples need not exist.
+  const float* data = stereo != nullptr ? clip.samples().data() : nullptr;
   const int clipFrames = clip.frames();
   const int channels = clip.channels();
   const auto at = [&](int frame, int channel) -> float {
@@ -106,7 +107,7 @@ bool AudioChannel::MixVoice(Voice& voice, bool loop, float* stereo, int frames, 
     const int index = static_cast<int>(voice.position);
     const float frac = static_cast<float>(voice.position - index);
     const float g = gain * voice.scale;
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < 2 && data != nullptr; ++c) {
       const int source = channels == 2 ? c : 0;
       float s = at(index, source);
       if (frac > 0.0f) s += (at(index + 1, source) - s) * frac;
