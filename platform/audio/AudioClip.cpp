@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -19,16 +20,30 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, int frames,
       sampleRate_(std::max(1, sampleRate)),
       channels_(std::clamp(channels, 1, 2)),
       source_(std::move(source)),
-      frames_(std::max(0, frames)) {}
+      frames_(std::max(0, frames)),
+      sixteenBit_(true) {}
 
-const std::vector<float>& AudioClip::samples() const {
+void AudioClip::Make() const {
   std::call_once(once_, [this] {
-    if (source_) samples_ = source_();
+    std::vector<float> made = source_ ? source_() : std::vector<float>{};
     source_ = nullptr;
-    samples_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_), 0.0f);
+    made.resize(sampleCount(), 0.0f);
+    pcm_.reserve(made.size());
+    for (const float s : made) pcm_.push_back(static_cast<std::int16_t>(std::clamp(std::lround(s * 32768.0f), -32768L, 32767L)));
     made_.store(true, std::memory_order_release);
   });
-  return samples_;
+}
+
+AudioClip::Data AudioClip::data() const {
+  Make();
+  if (sixteenBit_) return {nullptr, pcm_.data()};
+  return {samples_.data(), nullptr};
+}
+
+float AudioClip::sample(std::size_t index) const {
+  const Data d = data();
+  if (index >= sampleCount()) return 0.0f;
+  return d.floats != nullptr ? d.floats[index] : static_cast<float>(d.pcm[index]) * kPcmStep;
 }
 
 float AudioClip::length() const { return static_cast<float>(frames_) / static_cast<float>(sampleRate_); }

@@ -175,7 +175,7 @@ void SoundBank::Prepare(const std::stop_token& stop) const {
   for (const auto& notes : notes_) order.insert(order.end(), notes.begin(), notes.end());
   for (const AudioClipPtr& clip : order) {
     if (stop.stop_requested()) return;
-    clip->samples();
+    clip->data();
   }
 }
 

@@ -278,7 +278,7 @@ TEST_F(MixerTest, AClipFromASourceIsRenderedOnceWhenFirstMixedAndNotByAdvancing)
   EXPECT_FLOAT_EQ(Left(out, 0), 0.25f);
   EXPECT_FLOAT_EQ(Left(out, 99), 0.25f);
   EXPECT_EQ(Left(out, 100), 0.0f);
-  EXPECT_EQ(clip->samples().size(), 300u);
+  EXPECT_EQ(clip->sampleCount(), 300u);
   channel.PlayOneShot(clip);
   Render(64);
   EXPECT_EQ(renders, 1);
