@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SpriteCanvas.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/InputFrameService.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -42,9 +43,11 @@ int main(int argc, char** argv) {
   // run from saving (no folder, a second instance, an unreadable store) is said at once.
   platform::PlayerPrefs::Shared();
 
-  // A window plays sound: the clips render on a worker from now on, the menu's song first, while the
-  // scene is built and the window opens. A quick quit stops it between two clips.
+  // A window plays sound and draws: the clips render on one worker from now on, the menu's song first,
+  // and the sprites the scene makes are painted on another, while the scene is built and the window
+  // opens. A quick quit stops them between two pieces.
   std::jthread clipRenderer;
+  std::jthread spritePainter;
   if (!line.headless) {
     clipRenderer = std::jthread([](const std::stop_token& stop) { platform::synth::SoundBank::Shared().Prepare(stop); });
   }
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     // Stopped by a signal after the orderly quit: the shell's usual status for it, so a script stops too.
     return backend.stoppedBy() != 0 ? 128 + backend.stoppedBy() : 0;
   }
+  spritePainter = std::jthread([](const std::stop_token& stop) { platform::PaintWaitingSprites(stop); });
   platform::SdlBackend backend(engine);
   std::string error;
   if (!backend.Open("tonepath", error)) {

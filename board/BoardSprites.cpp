@@ -59,7 +59,8 @@ platform::SpritePtr MakeGridOverlay(int cellsPerSide) {
   // Drawn at the frame's pixel size; its pixels per unit make it frame / scale wide before scaling.
   const int k = cellsPerSide - 1;
   const float ppu = static_cast<float>(kFramePixels) * GridOverlayScale(cellsPerSide) / kBoardFrameUnits;
-  return platform::PaintWhenNeeded(
+  // Only the overlay of the board shown is painted: nine of them would take 23 MB.
+  return platform::PaintOnFirstUse(
       "gridBG" + std::to_string(k) + "x" + std::to_string(k) + "Image", kFramePixels, kFramePixels, ppu,
       [cellsPerSide](SpriteCanvas& canvas) {
         const float step = static_cast<float>(kFramePixels) / static_cast<float>(cellsPerSide);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 namespace platform {
@@ -25,6 +26,25 @@ float BarDistance(Vec2 p, Vec2 a, Vec2 b, float radius) {
   const float len2 = ab.x * ab.x + ab.y * ab.y;
   const float t = len2 > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
   return Length(ap - ab * t) - radius;
+}
+
+// The PaintWhenNeeded sprites, for PaintWaitingSprites.
+struct WaitingSprites {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<const Sprite>> sprites;
+};
+
+WaitingSprites& Waiting() {
+  static WaitingSprites waiting;
+  return waiting;
+}
+
+Sprite::PixelSource Painter(int width, int height, std::function<void(SpriteCanvas&)> paint) {
+  return [width, height, paint = std::move(paint)] {
+    SpriteCanvas canvas(width, height);
+    paint(canvas);
+    return canvas.ToImage();
+  };
 }
 
 }  // namespace
@@ -146,15 +166,31 @@ SpritePtr SpriteCanvas::ToSprite(std::string name, float pixelsPerUnit, Vec2 piv
   return std::make_shared<const Sprite>(std::move(name), width_, height_, ToImage(), pixelsPerUnit, pivot);
 }
 
+SpritePtr PaintOnFirstUse(std::string name, int width, int height, float pixelsPerUnit,
+                          std::function<void(SpriteCanvas&)> paint) {
+  return std::make_shared<const Sprite>(std::move(name), width, height, Painter(width, height, std::move(paint)),
+                                        pixelsPerUnit);
+}
+
 SpritePtr PaintWhenNeeded(std::string name, int width, int height, float pixelsPerUnit, Vec2 pivot,
                           std::function<void(SpriteCanvas&)> paint) {
-  auto source = [width, height, paint = std::move(paint)] {
-    SpriteCanvas canvas(width, height);
-    paint(canvas);
-    return canvas.ToImage();
-  };
-  return std::make_shared<const Sprite>(std::move(name), width, height, Sprite::PixelSource(std::move(source)),
-                                        pixelsPerUnit, pivot);
+  auto sprite = std::make_shared<const Sprite>(std::move(name), width, height, Painter(width, height, std::move(paint)),
+                                               pixelsPerUnit, pivot);
+  const std::lock_guard lock(Waiting().mutex);
+  Waiting().sprites.push_back(sprite);
+  return sprite;
+}
+
+void PaintWaitingSprites(const std::stop_token& stop) {
+  for (std::size_t i = 0; !stop.stop_requested(); ++i) {
+    SpritePtr sprite;
+    {
+      const std::lock_guard lock(Waiting().mutex);
+      if (i >= Waiting().sprites.size()) return;
+      sprite = Waiting().sprites[i].lock();
+    }
+    if (sprite != nullptr) sprite->pixels();
+  }
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // in pixels from the lower-left corner, y upward, like world space; ToSprite turns the canvas into a Sprite.
 
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,19 @@ class SpriteCanvas {
 
 // A sprite of the canvas's size whose pixels `paint` draws on a fresh canvas the first time they are
 // needed (see Sprite); `paint` may run on any thread, so it must touch nothing but the canvas it is given.
+// PaintWaitingSprites paints these ahead of need; a sprite made by PaintOnFirstUse waits for its first
+// use (one of many alternatives, each too large to paint just in case).
 SpritePtr PaintWhenNeeded(std::string name, int width, int height, float pixelsPerUnit, Vec2 pivot,
                           std::function<void(SpriteCanvas&)> paint);
 inline SpritePtr PaintWhenNeeded(std::string name, int width, int height, float pixelsPerUnit,
                                  std::function<void(SpriteCanvas&)> paint) {
   return PaintWhenNeeded(std::move(name), width, height, pixelsPerUnit, {0.5f, 0.5f}, std::move(paint));
 }
+SpritePtr PaintOnFirstUse(std::string name, int width, int height, float pixelsPerUnit,
+                          std::function<void(SpriteCanvas&)> paint);
+
+// Paints every PaintWhenNeeded sprite still alive and not painted, oldest first, until asked to stop:
+// meant for a worker thread while the window opens, so a screen shown for the first time has its pieces.
+void PaintWaitingSprites(const std::stop_token& stop);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -103,6 +104,21 @@ TEST(SpriteCanvasTest, APaintedWhenNeededSpriteIsPaintedOnceOnFirstReadAndMatche
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(same, std::vector<bool>(4, true));
   EXPECT_TRUE(later->pixelsMade());
+}
+
+TEST(SpriteCanvasTest, PaintingAheadPaintsTheWaitingSpritesButNotThoseKeptForFirstUse) {
+  const auto fill = [](SpriteCanvas& c) { c.FillRect({0, 0, 4, 4}, {255, 255, 255, 255}); };
+  const SpritePtr ahead = PaintWhenNeeded("ahead", 4, 4, 4, fill);
+  PaintWhenNeeded("dropped", 4, 4, 4, fill);  // no one holds it any more: nothing to paint
+  const SpritePtr kept = PaintOnFirstUse("kept", 4, 4, 4, fill);
+  std::stop_source stopped;
+  stopped.request_stop();
+  PaintWaitingSprites(stopped.get_token());
+  EXPECT_FALSE(ahead->pixelsMade());
+  PaintWaitingSprites(std::stop_token{});
+  EXPECT_TRUE(ahead->pixelsMade());
+  EXPECT_FALSE(kept->pixelsMade());
+  EXPECT_EQ(kept->pixels(), ahead->pixels());
 }
 
 class SpriteRendererTest : public ::testing::Test {
