@@ -11,7 +11,7 @@ Sprite::Sprite(std::string name, int width, int height, std::vector<Color32> pix
       pixels_(std::move(pixels)),
       pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f),
       pivot_(pivot) {
-  std::call_once(made_, [this] { Fit(); });
+  std::call_once(once_, [this] { Fit(); });
 }
 
 Sprite::Sprite(std::string name, int width, int height, PixelSource source, float pixelsPerUnit, Vec2 pivot)
@@ -24,11 +24,11 @@ Sprite::Sprite(std::string name, int width, int height, PixelSource source, floa
 
 void Sprite::Fit() const {
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{0, 0, 0, 0});
-  madeMark_.store(true, std::memory_order_release);
+  made_.store(true, std::memory_order_release);
 }
 
 const std::vector<Color32>& Sprite::pixels() const {
-  std::call_once(made_, [this] {
+  std::call_once(once_, [this] {
     if (source_) pixels_ = source_();
     source_ = nullptr;
     Fit();
@@ -36,7 +36,7 @@ const std::vector<Color32>& Sprite::pixels() const {
   return pixels_;
 }
 
-bool Sprite::pixelsMade() const { return madeMark_.load(std::memory_order_acquire); }
+bool Sprite::pixelsMade() const { return made_.load(std::memory_order_acquire); }
 
 Color32 Sprite::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};

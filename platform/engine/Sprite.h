@@ -50,8 +50,8 @@ class Sprite {
   std::string name_;
   int width_;
   int height_;
-  mutable std::once_flag made_;
-  mutable std::atomic<bool> madeMark_{false};
+  mutable std::once_flag once_;
+  mutable std::atomic<bool> made_{false};
   mutable PixelSource source_;
   mutable std::vector<Color32> pixels_;
   float pixelsPerUnit_;
