@@ -52,18 +52,18 @@ SpritePtr StruckThrough(const SpritePtr& source, const std::string& name) {
   const int w = source->width();
   const int h = source->height();
   auto strike = [source, w, h] {
-  std::vector<Color32> pixels = source->pixels();
-  const float thickness = static_cast<float>(w) * 0.08f;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      // Distance to the line from the upper left to the lower right corner (image rows run downward).
-      const float d = std::fabs(static_cast<float>(x) - static_cast<float>(y)) / std::sqrt(2.0f);
-      const float inset = static_cast<float>(w) * 0.12f;
-      const float fx = static_cast<float>(x);
-      if (d < thickness && fx > inset && fx < static_cast<float>(w) - inset) pixels[static_cast<size_t>(y * w + x)] = kWhite;
+    std::vector<Color32> pixels = source->pixels();
+    const float thickness = static_cast<float>(w) * 0.08f;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        // Distance to the line from the upper left to the lower right corner (image rows run downward).
+        const float d = std::fabs(static_cast<float>(x) - static_cast<float>(y)) / std::sqrt(2.0f);
+        const float inset = static_cast<float>(w) * 0.12f;
+        const float fx = static_cast<float>(x);
+        if (d < thickness && fx > inset && fx < static_cast<float>(w) - inset) pixels[static_cast<size_t>(y * w + x)] = kWhite;
+      }
     }
-  }
-  return pixels;
+    return pixels;
   };
   return std::make_shared<const platform::Sprite>(name, w, h, platform::Sprite::PixelSource(strike), kPixelsPerUnit);
 }
@@ -107,17 +107,17 @@ SpritePtr Dot(const char* name, Color32 colour, Color32 ring = Color32{0, 0, 0, 
 // The logo: a coloured path joining two dots through a bend, in the palette's first colours.
 SpritePtr Logo(const char* name, Color32 ink) {
   return platform::PaintWhenNeeded(name, 360, 200, kPixelsPerUnit, [ink](SpriteCanvas& c) {
-  const Color32 red{230, 80, 70, 255}, blue{60, 130, 220, 255}, green{80, 180, 100, 255};
-  c.FillBar(Vec2{60, 60}, Vec2{180, 60}, 34, red);
-  c.FillBar(Vec2{180, 60}, Vec2{180, 140}, 34, red);
-  c.FillCircle(Vec2{60, 60}, 34, red);
-  c.FillCircle(Vec2{180, 140}, 34, red);
-  c.FillBar(Vec2{240, 140}, Vec2{300, 140}, 34, blue);
-  c.FillBar(Vec2{300, 140}, Vec2{300, 60}, 34, blue);
-  c.FillCircle(Vec2{240, 140}, 34, blue);
-  c.FillCircle(Vec2{300, 60}, 34, blue);
-  c.FillCircle(Vec2{240, 60}, 20, green);
-  c.StrokeRoundedRect(Rect{4, 4, 352, 192}, 40, 6, ink);
+    const Color32 red{230, 80, 70, 255}, blue{60, 130, 220, 255}, green{80, 180, 100, 255};
+    c.FillBar(Vec2{60, 60}, Vec2{180, 60}, 34, red);
+    c.FillBar(Vec2{180, 60}, Vec2{180, 140}, 34, red);
+    c.FillCircle(Vec2{60, 60}, 34, red);
+    c.FillCircle(Vec2{180, 140}, 34, red);
+    c.FillBar(Vec2{240, 140}, Vec2{300, 140}, 34, blue);
+    c.FillBar(Vec2{300, 140}, Vec2{300, 60}, 34, blue);
+    c.FillCircle(Vec2{240, 140}, 34, blue);
+    c.FillCircle(Vec2{300, 60}, 34, blue);
+    c.FillCircle(Vec2{240, 60}, 20, green);
+    c.StrokeRoundedRect(Rect{4, 4, 352, 192}, 40, 6, ink);
   });
 }
 
