@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     // Stopped by a signal after the orderly quit: the shell's usual status for it, so a script stops too.
     return backend.stoppedBy() != 0 ? 128 + backend.stoppedBy() : 0;
   }
+  tonepath::MakeGameSprites();
   spritePainter = std::jthread([](const std::stop_token& stop) { platform::PaintWaitingSprites(stop); });
   platform::SdlBackend backend(engine);
   std::string error;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -32,15 +33,15 @@ class SpriteCanvas {
 
   Color32 At(int x, int y) const;  // y from the bottom
   SpritePtr ToSprite(std::string name, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}) const;
-  // The image ToSprite gives, top row first.
+  // The image ToSprite gives, top row first. A clear pixel next to a shape takes the shape's colour
+  // (still clear), so that a smoothly scaled copy does not mix the clear pixels' black into the shape's
+  // rim and draw a dark outline.
   std::vector<Color32> ToImage() const;
 
  private:
   template <class Distance>
   void Paint(Rect area, Color32 colour, Distance distance);
   void Blend(int x, int y, Color32 colour, float coverage);
-  // A clear pixel next to a shape takes the shape's colour (still clear), so that a smoothly scaled copy
-  // does not mix the clear pixels' black into the shape's rim and draw a dark outline.
 
   int width_;
   int height_;

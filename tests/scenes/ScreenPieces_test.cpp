@@ -6,11 +6,16 @@
 #include <set>
 #include <string>
 
+#include "board/BoardSprites.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SpriteCanvas.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/sdl/SdlUiDrawing.h"
+#include "scenes/EditorSprites.h"
+#include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "scenes/MenuSprites.h"
 #include "tests/scenes/MainRoadFixture.h"
 
 namespace tonepath {
@@ -94,6 +99,24 @@ TEST_F(ScreenPiecesTest, EveryScreenOfBothThemesAndTheEditorHasAllItsPieces) {
   ExpectEveryPieceShown("editor");
   // The walk reached the board's own sprites and the grid overlay of the first level's size.
   for (const char* name : {"cell", "dot", "link", "frame", "gridBG4x4Image"}) EXPECT_TRUE(checked_.contains(name)) << name;
+}
+
+// The window paints ahead on a worker what MakeGameSprites made: it must find the sprites of the first
+// screens before any scene is built, and leave the grid overlays to the board that shows one.
+TEST(GameSpritesTest, PaintingAheadFindsTheScenesSpritesButLeavesTheOverlays) {
+  MakeGameSprites();
+  const platform::SpritePtr overlay = MakeGridOverlay(8);
+  platform::PaintWaitingSprites(std::stop_token{});
+  EXPECT_FALSE(overlay->pixelsMade());
+  const MenuSprites& menus = GetMenuSprites();
+  for (const platform::SpritePtr& sprite : {menus.wideButton, menus.card, menus.bottomRowBlack, menus.logoNight, menus.lock}) {
+    EXPECT_TRUE(sprite->pixelsMade()) << sprite->name();
+  }
+  const BoardSprites& board = GetBoardSprites();
+  for (const platform::SpritePtr& sprite : {board.cell, board.dot, board.link, board.frame}) {
+    EXPECT_TRUE(sprite->pixelsMade()) << sprite->name();
+  }
+  EXPECT_TRUE(GetEditorSprites().gridCell->pixelsMade());
 }
 
 }  // namespace
