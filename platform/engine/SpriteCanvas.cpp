@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <mutex>
 #include <utility>
 
@@ -186,11 +187,13 @@ void PaintWaitingSprites(const std::stop_token& stop) {
     SpritePtr sprite;
     {
       const std::lock_guard lock(Waiting().mutex);
-      if (i >= Waiting().sprites.size()) return;
+      if (i >= Waiting().sprites.size()) break;
       sprite = Waiting().sprites[i].lock();
     }
     if (sprite != nullptr) sprite->pixels();
   }
+  // The canvases (16 bytes a pixel) were freed into this thread's heap, which keeps them otherwise.
+  malloc_trim(0);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <malloc.h>
 #include <mutex>
 
 #include "platform/audio/AudioMixer.h"
@@ -174,9 +175,12 @@ void SoundBank::Prepare(const std::stop_token& stop) const {
   for (const auto& [name, clip] : clips_) order.push_back(clip);
   for (const auto& notes : notes_) order.insert(order.end(), notes.begin(), notes.end());
   for (const AudioClipPtr& clip : order) {
-    if (stop.stop_requested()) return;
+    if (stop.stop_requested()) break;
     clip->data();
   }
+  // The float buffers the clips were rendered in were freed into this thread's heap, which keeps them
+  // otherwise.
+  malloc_trim(0);
 }
 
 const SoundBank& SoundBank::Shared() {
