@@ -97,12 +97,12 @@ TEST(SpriteCanvasTest, APaintedWhenNeededSpriteIsPaintedOnceOnFirstReadAndMatche
   EXPECT_EQ(paints, 0);
   // Readers on several threads at once (a warming worker and the drawing): one paints, all see it.
   std::vector<std::thread> readers;
-  std::vector<bool> same(4, false);
+  std::vector<int> same(4, 0);  // not vector<bool>: its elements share words, so threads could not write them apart
   for (std::size_t i = 0; i < same.size(); ++i)
-    readers.emplace_back([&, i] { same[i] = later->pixels() == eager->pixels(); });
+    readers.emplace_back([&, i] { same[i] = later->pixels() == eager->pixels() ? 1 : 0; });
   for (std::thread& t : readers) t.join();
   EXPECT_EQ(paints, 1);
-  EXPECT_EQ(same, std::vector<bool>(4, true));
+  EXPECT_EQ(same, std::vector<int>(4, 1));
   EXPECT_TRUE(later->pixelsMade());
 }
 
