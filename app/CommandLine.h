@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--scene NAME]
-// [--set KEY=VALUE]... [--help]`.
+// [--set KEY=VALUE]... [--help]`, and for development `--dev-autoplay` (with its own --data-dir).
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,8 @@ struct CommandLine {
   std::string scene;
   // Settings that win over the settings files, in the order given (a later one for the same key wins).
   std::vector<std::pair<std::string, std::string>> settings;
+  // Development: the main scene plays the advanced pack by hints and photographs every level.
+  bool devAutoplay = false;
   // Set when the arguments cannot be used; the message says why.
   std::string error;
 

@@ -1,16 +1,19 @@
 // tonepath: picks the backend from the command line, loads the first scene and runs the frame loop.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "CommandLine.h"
+#include "menus/GUIManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/audio/synth/SoundBank.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SpriteCanvas.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -24,6 +27,21 @@
 #include "platform/store/Settings.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+
+namespace {
+
+// Development: the autoplay starts on the first GUI hub that has started, once.
+void StartAutoplayOnTheFirstHub(platform::Engine& engine) {
+  auto service = std::make_shared<int>(0);
+  *service = engine.AddFrameService(platform::ServicePhase::AfterLateUpdate, [&engine, service] {
+    tonepath::GUIManager* hub = platform::FindObjectOfType<tonepath::GUIManager>();
+    if (hub == nullptr) return;
+    hub->StartAutoplayAndTakeSnapshots();
+    engine.RemoveFrameService(*service);
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const tonepath::CommandLine line = tonepath::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -61,6 +79,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tonepath: there is no scene \"%s\"\n%s", firstScene.c_str(), tonepath::CommandLine::Usage());
     return 2;
   }
+  if (line.devAutoplay) StartAutoplayOnTheFirstHub(engine);
 
   if (line.headless) {
     platform::HeadlessBackend backend(engine);

@@ -439,6 +439,21 @@ class GUIManager : public platform::Behaviour,
     static platform::Routine Run(LoadSceneRoutine routine);
   };
 
+  // ---- Autoplay snapshots (a development aid: play never calls them; --dev-autoplay starts the first) ----
+  // Plays every level of the advanced pack with hints and photographs each one as it is won.
+  void StartAutoplayAndTakeSnapshots();
+  // One 1080 x 1920 picture of what the main camera shows.
+  void TakeSnapshotNow();
+
+  // The autoplay's steps, across frames. It belongs to the hub, so a scene change ends it.
+  struct AutoplaySnapshotsRoutine {
+    std::int32_t levelsPack = 0;
+    std::int32_t i = 0;
+    GUIManager* hub = nullptr;
+
+    static platform::Routine Run(AutoplaySnapshotsRoutine routine);
+  };
+
   // Zero-padded to at least two digits: 7 gives "07", 123 gives "123".
   static std::string TwoDigits(std::int32_t value);
   // The pack's name key of the text table, or empty for an index that is no pack.

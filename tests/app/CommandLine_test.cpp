@@ -23,6 +23,11 @@ TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
   EXPECT_FALSE(window.frames.has_value()) << "a window runs until it is closed";
   EXPECT_TRUE(window.scene.empty()) << "the main scene";
   EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
+  EXPECT_FALSE(window.devAutoplay);
+
+  const CommandLine autoplay = CommandLine::Parse({"--dev-autoplay", "--data-dir", "shots"});
+  EXPECT_TRUE(autoplay.error.empty()) << autoplay.error;
+  EXPECT_TRUE(autoplay.devAutoplay);
 
   const CommandLine set = CommandLine::Parse({"--set", "ads.init=never", "--set", "analytics.file=a=b.jsonl", "--set", "k="});
   EXPECT_TRUE(set.error.empty()) << set.error;
@@ -48,6 +53,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--set", "ads.init"},
       {"--set", "=never"},
       {"--headless", "--frames", "10", "extra"},
+      {"--dev-autoplay"},
+      {"--dev-autoplay", "--data-dir", ""},
+      {"--dev-autoplay", "--headless", "--frames", "10"},
   };
   for (const auto& args : refused) {
     std::string shown;
@@ -55,6 +63,8 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
     EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << shown;
   }
   EXPECT_TRUE(CommandLine::Parse({"--headless", "--frames", "0"}).error.empty()) << "zero frames is a valid start-up check";
+  // The autoplay saves its wins: without a folder of its own it would write into the player's store.
+  EXPECT_NE(CommandLine::Parse({"--dev-autoplay"}).error.find("--data-dir"), std::string::npos);
 }
 
 }  // namespace
