@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CommandLine.h"
@@ -11,10 +12,12 @@
 #include "platform/ads/AdvertSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SilentAudioOutput.h"
+#include "platform/audio/synth/SoundBank.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SpriteCanvas.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/InputFrameService.h"
 #include "platform/sdl/SdlAdvertOverlay.h"
@@ -61,6 +64,15 @@ int main(int argc, char** argv) {
   // run from saving (no folder, a second instance, an unreadable store) is said at once.
   platform::PlayerPrefs::Shared();
 
+  // A window plays sound and draws: the clips render on one worker from now on, the menu's song first,
+  // and the sprites the scene makes are painted on another, while the scene is built and the window
+  // opens. A quick quit stops them between two pieces.
+  std::jthread clipRenderer;
+  std::jthread spritePainter;
+  if (!line.headless) {
+    clipRenderer = std::jthread([](const std::stop_token& stop) { platform::synth::SoundBank::Shared().Prepare(stop); });
+  }
+
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);
   // The local advert SDK answers as the settings `ads.*` say; its callbacks reach the game at the start
@@ -85,6 +97,8 @@ int main(int argc, char** argv) {
     // Stopped by a signal after the orderly quit: the shell's usual status for it, so a script stops too.
     return backend.stoppedBy() != 0 ? 128 + backend.stoppedBy() : 0;
   }
+  tonepath::MakeGameSprites();
+  spritePainter = std::jthread([](const std::stop_token& stop) { platform::PaintWaitingSprites(stop); });
   platform::SdlBackend backend(engine);
   std::string error;
   if (!backend.Open("tonepath", error)) {
