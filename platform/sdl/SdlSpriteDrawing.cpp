@@ -12,6 +12,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/sdl/FramePicture.h"
+#include "platform/sdl/SdlShownCopy.h"
 
 namespace platform {
 namespace {
@@ -23,9 +24,9 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Sizes of stretched copies not drawn for this many frames are dropped: a sprite that grows or shrinks
-// (a pulse, a slide in depth) leaves one size behind every frame.
-constexpr long kStretchedFramesKept = 2;
+// Textures not drawn for this many frames are dropped: a sprite that grows, shrinks or fades leaves a
+// size or a colour behind every frame.
+constexpr long kFramesKept = 2;
 
 }  // namespace
 
@@ -33,22 +34,23 @@ void SdlSpriteDrawing::TextureDeleter::operator()(SDL_Texture* t) const { SDL_De
 
 SdlSpriteDrawing::SdlSpriteDrawing(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
-  // A GPU stretches for free; only the software renderer pays for it per pixel and frame.
+  // A GPU stretches and tints for free; only the software renderer pays for it per pixel and frame.
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlSpriteDrawing::~SdlSpriteDrawing() = default;
 
-std::size_t SdlSpriteDrawing::stretchedTextures() const {
+std::size_t SdlSpriteDrawing::shownTextures() const {
   return static_cast<std::size_t>(
-      std::count_if(stretched_.begin(), stretched_.end(), [](const auto& s) { return s.second.copy.texture != nullptr; }));
+      std::count_if(shown_.begin(), shown_.end(), [](const auto& s) { return s.second.copy.texture != nullptr; }));
 }
 
 void SdlSpriteDrawing::DropUnused() {
-  std::erase_if(textures_, [](const auto& t) { return t.second.sprite.expired(); });
-  std::erase_if(stretched_, [this](const auto& s) {
-    return s.second.sprite.expired() || plans_ - s.second.lastPlan > kStretchedFramesKept;
-  });
+  const auto unused = [this](const std::weak_ptr<const Sprite>& sprite, const Entry& entry) {
+    return sprite.expired() || plans_ - entry.lastPlan > kFramesKept;
+  };
+  std::erase_if(textures_, [&](const auto& t) { return unused(t.second.sprite, t.second); });
+  std::erase_if(shown_, [&](const auto& s) { return unused(s.second.sprite, s.second.copy); });
 }
 
 int SdlSpriteDrawing::ShrinkLevel(const Sprite& sprite, float width, float height) {
@@ -60,54 +62,67 @@ int SdlSpriteDrawing::ShrinkLevel(const Sprite& sprite, float width, float heigh
   return level;
 }
 
-SdlSpriteDrawing::Entry SdlSpriteDrawing::MakeTexture(const Sprite& sprite, int level, int width, int height) const {
+SdlSpriteDrawing::Entry SdlSpriteDrawing::MakeTexture(const Sprite& sprite, int level, int width, int height,
+                                                      Tint tint, bool shown) {
   const int step = 1 << level;
   const int w = (sprite.width() + step - 1) / step;
   const int h = (sprite.height() + step - 1) / step;
   const std::vector<Color32> shrunk =
       level == 0 ? std::vector<Color32>{} : ResizePixels(sprite.pixels(), sprite.width(), sprite.height(), w, h);
-  const std::vector<Color32>& pixels = level == 0 ? sprite.pixels() : shrunk;
-  if (pixels.empty()) return {};
+  const std::vector<Color32>& source = level == 0 ? sprite.pixels() : shrunk;
+  if (source.empty()) return {};
   Entry entry;
-  if (width == w && height == h) {
+  if (!shown) {
     entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!entry.texture) return {};
-    SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data(), w * 4);
+    SDL_UpdateTexture(entry.texture.get(), nullptr, source.data(), w * 4);
   } else {
-    // SDL's own linear stretch, the one its software renderer runs per copy: the same pixels, once.
-    const SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), w, h, 32, w * 4,
+    std::vector<Color32> pixels;
+    if (width == w && height == h) {
+      pixels = source;
+    } else {
+      // SDL's own linear stretch, the one its software renderer runs per copy: the same pixels, once.
+      pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+      const SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(source.data()), w, h, 32, w * 4,
+                                                               SDL_PIXELFORMAT_RGBA32));
+      const SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                              SDL_PIXELFORMAT_RGBA32));
-    const SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
-    entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+      if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+    }
+    if (shownFormat_ == 0) shownFormat_ = DrawnIntoFormat(renderer_);
+    entry.texture.reset(MakeShownTexture(renderer_, std::move(pixels), width, height, tint, shownFormat_));
     if (!entry.texture) return {};
-    SDL_UpdateTexture(entry.texture.get(), nullptr, to->pixels, to->pitch);
   }
   SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   entry.serial = NextTextureSerial();
+  entry.lastPlan = plans_;
   return entry;
 }
 
 const SdlSpriteDrawing::Entry* SdlSpriteDrawing::TextureFor(const std::shared_ptr<const Sprite>& sprite, int level) {
   const auto key = std::make_pair(sprite.get(), level);
-  if (const auto found = textures_.find(key); found != textures_.end()) return &found->second;
+  if (const auto found = textures_.find(key); found != textures_.end()) {
+    found->second.lastPlan = plans_;
+    return &found->second;
+  }
   const int step = 1 << level;
-  Entry entry = MakeTexture(*sprite, level, (sprite->width() + step - 1) / step, (sprite->height() + step - 1) / step);
+  Entry entry = MakeTexture(*sprite, level, (sprite->width() + step - 1) / step, (sprite->height() + step - 1) / step,
+                            kNoTint, false);
   if (!entry.texture) return nullptr;
   entry.sprite = sprite;
   return &textures_.emplace(key, std::move(entry)).first->second;
 }
 
-const SdlSpriteDrawing::Entry* SdlSpriteDrawing::StretchedFor(const std::shared_ptr<const Sprite>& sprite, int level,
-                                                              int width, int height) {
-  Stretched& s = stretched_[std::make_tuple(sprite.get(), level, width, height)];
-  const bool drawnLastFrame = s.lastPlan == plans_ - 1;
-  s.lastPlan = plans_;
+const SdlSpriteDrawing::Entry* SdlSpriteDrawing::ShownFor(const std::shared_ptr<const Sprite>& sprite, int level,
+                                                          int width, int height, Tint tint) {
+  Shown& s = shown_[std::make_tuple(sprite.get(), level, width, height, tint)];
+  const bool drawnLastFrame = s.copy.lastPlan == plans_ - 1;
+  s.copy.lastPlan = plans_;
   if (s.copy.texture) return &s.copy;
   s.sprite = sprite;
   if (!drawnLastFrame) return nullptr;
-  s.copy = MakeTexture(*sprite, level, width, height);
+  s.copy = MakeTexture(*sprite, level, width, height, tint, true);
   return s.copy.texture ? &s.copy : nullptr;
 }
 
@@ -137,8 +152,6 @@ void SdlSpriteDrawing::Plan(const Camera& camera, int width, int height, FramePi
     const float h = static_cast<float>(sprite.height()) / sprite.pixelsPerUnit() * std::fabs(scale.y) * pixelsPerUnit;
     if (w <= 0.0f || h <= 0.0f) continue;
     const int level = ShrinkLevel(sprite, w, h);
-    const Entry* texture = TextureFor(r->sprite, level);
-    if (texture == nullptr) continue;
     const bool flipX = r->flipX != (scale.x < 0.0f);
     const bool flipY = r->flipY != (scale.y < 0.0f);
     // The pivot in the destination rectangle, in SDL's downward y, after any flip.
@@ -158,23 +171,22 @@ void SdlSpriteDrawing::Plan(const Camera& camera, int width, int height, FramePi
     copy.g = Channel(r->color.g);
     copy.b = Channel(r->color.b);
     copy.a = Channel(r->color.a);
-    if (software_ && copy.angle == 0.0 && copy.flip == SDL_FLIP_NONE) {
-      // The software renderer cuts a copy's rectangle to whole pixels toward zero before it stretches.
-      const int shownW = static_cast<int>(w);
-      const int shownH = static_cast<int>(h);
-      int textureW = 0;
-      int textureH = 0;
-      SDL_QueryTexture(texture->texture.get(), nullptr, nullptr, &textureW, &textureH);
-      if (shownW > 0 && shownH > 0 && (shownW != textureW || shownH != textureH)) {
-        if (const Entry* stretched = StretchedFor(r->sprite, level, shownW, shownH)) {
-          texture = stretched;
-          copy.x = static_cast<float>(static_cast<int>(copy.x));
-          copy.y = static_cast<float>(static_cast<int>(copy.y));
-          copy.w = static_cast<float>(shownW);
-          copy.h = static_cast<float>(shownH);
-        }
+    const Entry* texture = nullptr;
+    // The software renderer cuts a copy's rectangle to whole pixels toward zero before it stretches.
+    const int shownW = static_cast<int>(w);
+    const int shownH = static_cast<int>(h);
+    if (software_ && copy.angle == 0.0 && copy.flip == SDL_FLIP_NONE && shownW > 0 && shownH > 0) {
+      texture = ShownFor(r->sprite, level, shownW, shownH, TintOf(copy.r, copy.g, copy.b, copy.a));
+      if (texture != nullptr) {
+        copy.x = static_cast<float>(static_cast<int>(copy.x));
+        copy.y = static_cast<float>(static_cast<int>(copy.y));
+        copy.w = static_cast<float>(shownW);
+        copy.h = static_cast<float>(shownH);
+        copy.r = copy.g = copy.b = copy.a = 255;
       }
     }
+    if (texture == nullptr) texture = TextureFor(r->sprite, level);
+    if (texture == nullptr) continue;
     copy.texture = texture->texture.get();
     picture.Add(texture->serial);
     for (const float v : {copy.x, copy.y, copy.w, copy.h, copy.centreX, copy.centreY}) picture.Add(v);

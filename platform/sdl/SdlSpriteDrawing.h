@@ -5,9 +5,11 @@
 // A sprite drawn at less than half its size is drawn from a copy shrunk by a power of two (ResizePixels),
 // at most twice the drawn size: smooth scaling reads only the texels next to each sample point, so it
 // would skip thin lines and break edges on a small window.
-// With the software renderer a sprite drawn at one size two frames running (neither turned nor flipped)
-// gets a copy stretched to that size once, with the same linear filter SDL stretches with every frame,
-// so each later frame only blends it: the same pixels without a full-size stretch per frame.
+// With the software renderer a sprite drawn at one size and colour two frames running (neither turned
+// nor flipped) gets a copy made once at that size, with the same linear filter SDL stretches with every
+// frame, and with the colour already applied as SDL applies it, in the pixel format of the drawn-into
+// area: each later frame only blends it on the renderer's fast path, instead of stretching, tinting and
+// converting it per pixel and frame.
 // Plan works out what a frame draws and adds it to a FramePicture; DrawPlanned draws it.
 
 #include <cstdint>
@@ -37,8 +39,11 @@ class SdlSpriteDrawing {
   void Draw(const Camera& camera, int width, int height);
   void Plan(const Camera& camera, int width, int height, FramePicture& picture);
   void DrawPlanned();
+  // The textures of sprites at their own size or shrunk (see ShrinkLevel), dropped a few frames after
+  // their last use.
   std::size_t cachedTextures() const { return textures_.size(); }
-  std::size_t stretchedTextures() const;
+  // The copies made at a shown size and colour.
+  std::size_t shownTextures() const;
 
  private:
   struct TextureDeleter {
@@ -49,11 +54,11 @@ class SdlSpriteDrawing {
     std::weak_ptr<const Sprite> sprite;
     TexturePtr texture;
     std::uint64_t serial = 0;
+    long lastPlan = -2;  // never
   };
-  struct Stretched {
+  struct Shown {
     std::weak_ptr<const Sprite> sprite;
-    Entry copy;  // empty until the size is drawn a second frame running
-    long lastPlan = 0;
+    Entry copy;  // empty until drawn at this size and colour a second frame running
   };
   struct Copy {
     SDL_Texture* texture = nullptr;
@@ -66,16 +71,21 @@ class SdlSpriteDrawing {
   // How many times the sprite's size can be halved while staying at least `width` x `height` pixels.
   static int ShrinkLevel(const Sprite& sprite, float width, float height);
   const Entry* TextureFor(const std::shared_ptr<const Sprite>& sprite, int level);
-  // The copy of the sprite at `level` stretched to `width` x `height`, null until it is worth making.
-  const Entry* StretchedFor(const std::shared_ptr<const Sprite>& sprite, int level, int width, int height);
-  Entry MakeTexture(const Sprite& sprite, int level, int width, int height) const;
+  // The copy of the sprite at `level` stretched to `width` x `height` and tinted by `tint` (RGBA bytes),
+  // null until it is worth making.
+  const Entry* ShownFor(const std::shared_ptr<const Sprite>& sprite, int level, int width, int height,
+                        std::uint32_t tint);
+  // The sprite at `level` as it is (not `shown`), or as a shown copy (see SdlShownCopy).
+  Entry MakeTexture(const Sprite& sprite, int level, int width, int height, std::uint32_t tint, bool shown);
   void DropUnused();
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  // The pixel format of the shown copies: the drawn-into area's, with alpha (0 until the first plan).
+  std::uint32_t shownFormat_ = 0;
   long plans_ = 0;
   std::map<std::pair<const Sprite*, int>, Entry> textures_;
-  std::map<std::tuple<const Sprite*, int, int, int>, Stretched> stretched_;
+  std::map<std::tuple<const Sprite*, int, int, int, std::uint32_t>, Shown> shown_;
   std::vector<Copy> planned_;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/UiDrawList.h"
 #include "platform/sdl/FramePicture.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlShownCopy.h"
 
 namespace platform {
 namespace {
@@ -158,6 +159,7 @@ struct SdlUiDrawing::Impl {
     long lastUse = 0;
   };
   std::map<std::tuple<const Sprite*, int, int>, ScaledTexture> scaled;
+  std::map<std::tuple<const Sprite*, int, int, Tint>, ScaledTexture> shown;
   struct CachedText {
     TexturePtr texture;
     std::uint64_t serial = 0;
@@ -209,6 +211,20 @@ struct SdlUiDrawing::Impl {
     entry.serial = NextTextureSerial();
     if (scaled.size() >= kMaxCachedTexts) TrimScaled();
     return &scaled.emplace(key, std::move(entry)).first->second;
+  }
+
+  // The sprite at the size and colour it is shown with (see SdlShownCopy), once it is shown so in two
+  // plans running (each layer is planned once a frame); null before.
+  const ScaledTexture* ShownTexture(const SpritePtr& sprite, int width, int height, Tint tint) {
+    ScaledTexture& s = shown[std::make_tuple(sprite.get(), width, height, tint)];
+    const bool shownJustBefore = s.lastUse > 0 && frame - s.lastUse <= 2;
+    s.lastUse = frame;
+    if (s.texture || !shownJustBefore) return s.texture ? &s : nullptr;
+    s.sprite = sprite;
+    s.texture.reset(MakeShownTexture(renderer, ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height),
+                                     width, height, tint, DrawnIntoFormat(renderer)));
+    s.serial = NextTextureSerial();
+    return s.texture ? &s : nullptr;
   }
 
   // Drops the sizes not drawn in the last few frames (pulsing sparkles make a new size every frame).
@@ -305,6 +321,7 @@ SdlUiDrawing::~SdlUiDrawing() {
   impl_->texts.clear();
   impl_->fonts.clear();
   impl_->scaled.clear();
+  impl_->shown.clear();
 }
 
 bool SdlUiDrawing::fontsReady() const { return impl_->ttfStarted && impl_->Font(false, 32) != nullptr; }
@@ -318,6 +335,7 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
 void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& picture) {
   Impl& d = *impl_;
   ++d.frame;
+  std::erase_if(d.shown, [&d](const auto& s) { return d.frame - s.second.lastUse > 4; });
   std::vector<Impl::Command>& planned = d.planned[static_cast<std::size_t>(layer)];
   planned.clear();
   const float scale = static_cast<float>(viewport.w) / static_cast<float>(Screen::kReferenceWidth);
@@ -358,11 +376,15 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
       const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                         static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
       if (at.w <= 0 || at.h <= 0) continue;
-      const Impl::ScaledTexture* texture = d.SpriteTexture(image->sprite, at.w, at.h);
-      if (texture == nullptr) continue;
       const int shown = static_cast<int>(std::lround(static_cast<float>(at.w) * fill));
       const SDL_FRect part{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(shown),
                            static_cast<float>(at.h)};
+      if (const Impl::ScaledTexture* tinted = d.ShownTexture(image->sprite, at.w, at.h, TintOf(r, g, b, a))) {
+        add({tinted->texture.get(), tinted->serial, SDL_Rect{0, 0, shown, at.h}, part, 255, 255, 255, 255});
+        continue;
+      }
+      const Impl::ScaledTexture* texture = d.SpriteTexture(image->sprite, at.w, at.h);
+      if (texture == nullptr) continue;
       add({texture->texture.get(), texture->serial, SDL_Rect{0, 0, shown, at.h}, part, r, g, b, a});
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       if (text->text.empty() || !d.ttfStarted) continue;
