@@ -70,6 +70,21 @@ int NextId() {
   return ++next;
 }
 
+// True when the current GL context is drawn by a software rasteriser.
+bool DrawsWithSoftwareGl() {
+  if (SDL_GL_GetCurrentContext() == nullptr) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (renderer.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
+
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -146,12 +161,18 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   // the software renderer draws the same pixels as the pixel tests and loads nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool noDisplay = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  if (noDisplay) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  } else {
+  if (!noDisplay) {
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   }
+  // GL drawn by the processor (a virtual display, a machine without a GPU driver) spends several times
+  // the software renderer's work on every frame, across all cores.
+  if (state_->renderer != nullptr && DrawsWithSoftwareGl()) {
+    SDL_DestroyRenderer(state_->renderer);
+    state_->renderer = nullptr;
+  }
   if (state_->renderer == nullptr) {
+    // The window's own pixels, not a GL texture in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (state_->renderer == nullptr) {
