@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace platform {
 
 Tint TintOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -56,7 +58,9 @@ SDL_Texture* MakeShownTexture(SDL_Renderer* renderer, std::vector<Color32> pixel
   SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture == nullptr) return nullptr;
   SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Blending an opaque pixel gives the pixel itself: an opaque copy is only copied.
+  const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return texture;
 }
 

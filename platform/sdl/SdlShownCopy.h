@@ -22,8 +22,9 @@ Tint TintOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 // The format with alpha of the pixels the renderer draws into now (its target, else its window).
 std::uint32_t DrawnIntoFormat(SDL_Renderer* renderer);
 
-// A blended texture of `pixels` (width * height straight-alpha colours, rows from the top) tinted by
-// `tint`, in `format`; null when SDL cannot make it. The caller owns it.
+// A texture of `pixels` (width * height straight-alpha colours, rows from the top) tinted by
+// `tint`, in `format`, blended unless every pixel is opaque; null when SDL cannot make it. The caller
+// owns it.
 SDL_Texture* MakeShownTexture(SDL_Renderer* renderer, std::vector<Color32> pixels, int width, int height, Tint tint,
                               std::uint32_t format);
 
