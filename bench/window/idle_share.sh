@@ -4,7 +4,8 @@
 # of the beginner pack reached by clicking Play, Beginner and 1. Each share is the game's user + system
 # CPU time (/proc/<pid>/stat) over SECONDS of wall time, after the screen has settled. The sound goes to
 # SDL's dummy device, which still mixes in real time. Prints one line per screen; with IDLE_SHOTS=DIR
-# it also writes what the display showed after each measure there (ImageMagick's import).
+# it also writes what the display showed after each measure there (ImageMagick's import). IDLE_SETTLE
+# is the wait in seconds before the first measure (12 by default; a loaded machine starts slower).
 #   bench/window/idle_share.sh [TONEPATH] [SECONDS]      (default build/release/app/tonepath, 10 s)
 set -eu
 game=${1:-build/release/app/tonepath}
@@ -43,7 +44,8 @@ click() {
   xdotool mousemove --window "$window" "$(awk -v w="$WIDTH" -v f="$1" 'BEGIN { printf "%d", w * f }')" \
     "$(awk -v h="$HEIGHT" -v f="$2" 'BEGIN { printf "%d", h * f }')" click 1
 }
-sleep 6
+# Start-up work on worker threads (the notes) and the menus' entry run first.
+sleep "${IDLE_SETTLE:-12}"
 shot() { [ -z "${IDLE_SHOTS:-}" ] || import -window root "$IDLE_SHOTS/$1.png"; }
 printf 'idle main menu: %s\n' "$(share)"
 shot main-menu

@@ -42,15 +42,15 @@ SdlSpriteDrawing::~SdlSpriteDrawing() = default;
 
 std::size_t SdlSpriteDrawing::shownTextures() const {
   return static_cast<std::size_t>(
-      std::count_if(shown_.begin(), shown_.end(), [](const auto& s) { return s.second.copy.texture != nullptr; }));
+      std::count_if(shown_.begin(), shown_.end(), [](const auto& s) { return s.second.texture != nullptr; }));
 }
 
 void SdlSpriteDrawing::DropUnused() {
-  const auto unused = [this](const std::weak_ptr<const Sprite>& sprite, const Entry& entry) {
-    return sprite.expired() || plans_ - entry.lastPlan > kFramesKept;
+  const auto unused = [this](const auto& entry) {
+    return entry.second.sprite.expired() || plans_ - entry.second.lastPlan > kFramesKept;
   };
-  std::erase_if(textures_, [&](const auto& t) { return unused(t.second.sprite, t.second); });
-  std::erase_if(shown_, [&](const auto& s) { return unused(s.second.sprite, s.second.copy); });
+  std::erase_if(textures_, unused);
+  std::erase_if(shown_, unused);
 }
 
 int SdlSpriteDrawing::ShrinkLevel(const Sprite& sprite, float width, float height) {
@@ -116,14 +116,16 @@ const SdlSpriteDrawing::Entry* SdlSpriteDrawing::TextureFor(const std::shared_pt
 
 const SdlSpriteDrawing::Entry* SdlSpriteDrawing::ShownFor(const std::shared_ptr<const Sprite>& sprite, int level,
                                                           int width, int height, Tint tint) {
-  Shown& s = shown_[std::make_tuple(sprite.get(), level, width, height, tint)];
-  const bool drawnLastFrame = s.copy.lastPlan == plans_ - 1;
-  s.copy.lastPlan = plans_;
-  if (s.copy.texture) return &s.copy;
-  s.sprite = sprite;
-  if (!drawnLastFrame) return nullptr;
-  s.copy = MakeTexture(*sprite, level, width, height, tint, true);
-  return s.copy.texture ? &s.copy : nullptr;
+  Entry& shown = shown_[std::make_tuple(sprite.get(), level, width, height, tint)];
+  const bool drawnLastFrame = shown.lastPlan == plans_ - 1;
+  shown.lastPlan = plans_;
+  shown.sprite = sprite;
+  if (!shown.texture && drawnLastFrame) {
+    Entry made = MakeTexture(*sprite, level, width, height, tint, true);
+    shown.texture = std::move(made.texture);
+    shown.serial = made.serial;
+  }
+  return shown.texture ? &shown : nullptr;
 }
 
 void SdlSpriteDrawing::Draw(const Camera& camera, int width, int height) {

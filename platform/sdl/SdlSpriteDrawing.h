@@ -1,7 +1,8 @@
 #pragma once
 // Draws every visible sprite renderer (SpriteRenderer::VisibleInDrawOrder) through an orthographic camera
 // into the renderer's current viewport: the window's game area, or a target texture in pixel tests, so
-// both go through the same code. Each sprite's texture is made once and dropped when the sprite is gone.
+// both go through the same code. Each sprite's texture is made once and dropped when the sprite is gone
+// or has not been drawn for a few frames.
 // A sprite drawn at less than half its size is drawn from a copy shrunk by a power of two (ResizePixels),
 // at most twice the drawn size: smooth scaling reads only the texels next to each sample point, so it
 // would skip thin lines and break edges on a small window.
@@ -56,10 +57,6 @@ class SdlSpriteDrawing {
     std::uint64_t serial = 0;
     long lastPlan = -2;  // never
   };
-  struct Shown {
-    std::weak_ptr<const Sprite> sprite;
-    Entry copy;  // empty until drawn at this size and colour a second frame running
-  };
   struct Copy {
     SDL_Texture* texture = nullptr;
     float x = 0, y = 0, w = 0, h = 0;  // the destination, in the viewport's pixels from its upper left
@@ -72,7 +69,7 @@ class SdlSpriteDrawing {
   static int ShrinkLevel(const Sprite& sprite, float width, float height);
   const Entry* TextureFor(const std::shared_ptr<const Sprite>& sprite, int level);
   // The copy of the sprite at `level` stretched to `width` x `height` and tinted by `tint` (RGBA bytes),
-  // null until it is worth making.
+  // null until it is drawn so a second frame running.
   const Entry* ShownFor(const std::shared_ptr<const Sprite>& sprite, int level, int width, int height,
                         std::uint32_t tint);
   // The sprite at `level` as it is (not `shown`), or as a shown copy (see SdlShownCopy).
@@ -85,7 +82,7 @@ class SdlSpriteDrawing {
   std::uint32_t shownFormat_ = 0;
   long plans_ = 0;
   std::map<std::pair<const Sprite*, int>, Entry> textures_;
-  std::map<std::tuple<const Sprite*, int, int, int, std::uint32_t>, Shown> shown_;
+  std::map<std::tuple<const Sprite*, int, int, int, std::uint32_t>, Entry> shown_;
   std::vector<Copy> planned_;
 };
 
