@@ -149,6 +149,8 @@ std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
 
 struct SdlUiDrawing::Impl {
   SDL_Renderer* renderer = nullptr;
+  // Shown copies only pay where every pixel of a copy is the processor's work.
+  bool software = false;
   bool ttfStarted = false;
   std::map<std::pair<bool, int>, FontPtr> fonts;  // (bold, pixel size)
   // Sprites are kept alive by the cache so a freed sprite's address is never taken for another.
@@ -298,6 +300,8 @@ bool SdlUiDrawing::InstallGlyphs() {
 
 SdlUiDrawing::SdlUiDrawing(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
+  SDL_RendererInfo info;
+  impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   impl_->ttfStarted = InstallGlyphs();
 }
 
@@ -379,7 +383,8 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
       const int shown = static_cast<int>(std::lround(static_cast<float>(at.w) * fill));
       const SDL_FRect part{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(shown),
                            static_cast<float>(at.h)};
-      if (const Impl::ScaledTexture* tinted = d.ShownTexture(image->sprite, at.w, at.h, TintOf(r, g, b, a))) {
+      if (const Impl::ScaledTexture* tinted =
+              d.software ? d.ShownTexture(image->sprite, at.w, at.h, TintOf(r, g, b, a)) : nullptr) {
         add({tinted->texture.get(), tinted->serial, SDL_Rect{0, 0, shown, at.h}, part, 255, 255, 255, 255});
         continue;
       }
