@@ -11,6 +11,7 @@
 
 #include "platform/ads/AdvertSdk.h"
 #include "platform/engine/Screen.h"
+#include "platform/sdl/FramePicture.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace platform {
@@ -208,7 +209,8 @@ struct SdlAdvertOverlay::Impl {
 
 SdlAdvertOverlay::SdlAdvertOverlay(SdlBackend& backend, AdvertSdk& sdk)
     : SdlAdvertOverlay(sdk, [&backend](Vec2 p) { return backend.WindowToScreen(p.x, p.y); }) {
-  drawPass_ = SdlBackend::AddDrawPass([this](SDL_Renderer* renderer, const SDL_Rect& area) { Draw(renderer, area); });
+  drawPass_ = SdlBackend::AddDrawPass([this](SDL_Renderer* renderer, const SDL_Rect& area) { Draw(renderer, area); },
+                                      [this](const SDL_Rect&, FramePicture& picture) { AddPicture(picture); });
   filter_ = SdlBackend::AddEventFilter([this](const SDL_Event& event) { return HandleEvent(event); });
   impl_->bannersBelow = true;
   backend_ = &backend;
@@ -240,6 +242,24 @@ void SdlAdvertOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& gameArea) {
   for (const VisibleBanner& banner : d.sdk.visibleBanners()) d.DrawBanner(renderer, banner, w, h);
   if (withStrip.h != gameArea.h) SDL_RenderSetViewport(renderer, &gameArea);
   if (const std::optional<ShownAdvert> shown = d.sdk.shownAdvert()) d.DrawFullScreen(renderer, *shown, w, h);
+}
+
+void SdlAdvertOverlay::AddPicture(FramePicture& picture) const {
+  const Impl& d = *impl_;
+  for (const VisibleBanner& banner : d.sdk.visibleBanners()) {
+    picture.Add(banner.id);
+    picture.Add(banner.position);
+    picture.Add(banner.width);
+    picture.Add(banner.height);
+  }
+  const std::optional<ShownAdvert> shown = d.sdk.shownAdvert();
+  picture.Add(shown.has_value());
+  if (!shown) return;
+  picture.Add(shown->kind);
+  picture.Add(shown->secondsShown);
+  picture.Add(shown->countdownSeconds);
+  picture.Add(shown->closable);
+  picture.Add(shown->pays);
 }
 
 bool SdlAdvertOverlay::HandleEvent(const SDL_Event& event) {

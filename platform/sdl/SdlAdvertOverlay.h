@@ -25,6 +25,7 @@ struct SDL_Renderer;
 namespace platform {
 
 class AdvertSdk;
+class FramePicture;
 class SdlBackend;
 
 class SdlAdvertOverlay {
@@ -42,6 +43,8 @@ class SdlAdvertOverlay {
   void Draw(SDL_Renderer* renderer, const SDL_Rect& gameArea);
   // True when the event was taken.
   bool HandleEvent(const SDL_Event& event);
+  // All that Draw draws depends on (see SdlBackend::PictureKey).
+  void AddPicture(FramePicture& picture) const;
 
  private:
   struct Impl;
