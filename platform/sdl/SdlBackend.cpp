@@ -14,6 +14,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
 #include "platform/sdl/FramePicture.h"
+#include "platform/sdl/GpuDevices.h"
 #include "platform/sdl/SdlCameraTargets.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFullScreen.h"
@@ -162,7 +163,9 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   // the software renderer draws the same pixels as the pixel tests and loads nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool noDisplay = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  if (!noDisplay) {
+  // With no graphics device GL could only be drawn by the processor, which the check below would learn
+  // only after loading that whole GL stack into the process for good.
+  if (!noDisplay && HasGpuDevice()) {
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   }
   // GL drawn by the processor (a virtual display, a machine without a GPU driver) spends several times
