@@ -131,6 +131,9 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(const std::string& title, std::string& error) {
+  // SDL's own SIGINT and SIGTERM handlers would turn a signal that comes during start-up into a plain
+  // quit event, ending the run with status 0; the run loop's StopSignals answers them instead.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;

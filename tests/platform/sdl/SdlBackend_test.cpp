@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,19 @@ TEST_F(SdlBackendTest, RunsFramesInAWindowWhoseGameAreaKeepsThePortraitAspect) {
   EXPECT_NEAR(static_cast<double>(area.w) / area.h, 1080.0 / 1920.0, 0.01);
   EXPECT_EQ(Screen::width(), area.w);
   EXPECT_EQ(Screen::height(), area.h);
+}
+
+// A stop signal that comes while the game is still starting must reach the run loop's own handlers
+// (status 128 + the signal, the quit-time save), not become a plain quit event of SDL's.
+TEST_F(SdlBackendTest, OpeningTheWindowLeavesTheStopSignalsAlone) {
+  SdlBackend backend(engine);
+  std::string error;
+  ASSERT_TRUE(backend.Open("test", error)) << error;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signal;
+  }
 }
 
 TEST_F(SdlBackendTest, WideWindowIsLetterboxedAndPointsMapIntoTheGameArea) {
