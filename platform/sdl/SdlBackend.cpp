@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/clipboard/Clipboard.h"
@@ -111,6 +112,8 @@ struct SdlBackend::State {
   std::unique_ptr<SdlX11Errors> xErrors;
   int stoppedBy = 0;
   std::shared_ptr<SdlClipboard> clipboard;
+  // From the opening of the window on, so a stop signal during start-up ends the first frame in order.
+  std::optional<StopSignals> stopSignals;
 };
 
 SdlBackend::SdlBackend(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {
@@ -131,8 +134,9 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(const std::string& title, std::string& error) {
-  // SDL's own SIGINT and SIGTERM handlers would turn a signal that comes during start-up into a plain
-  // quit event, ending the run with status 0; the run loop's StopSignals answers them instead.
+  // SDL's own SIGINT and SIGTERM handlers would turn a stop signal into a plain quit event, ending the
+  // run with status 0.
+  if (!state_->stopSignals) state_->stopSignals.emplace();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -379,7 +383,7 @@ std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
   double last = now();
   double nextFrame = last;
   std::int64_t ran = 0;
-  const StopSignals signals;
+  if (!state_->stopSignals) state_->stopSignals.emplace();
   while (!frames || ran < *frames) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);

@@ -53,17 +53,18 @@ TEST_F(SdlBackendTest, RunsFramesInAWindowWhoseGameAreaKeepsThePortraitAspect) {
   EXPECT_EQ(Screen::height(), area.h);
 }
 
-// A stop signal that comes while the game is still starting must reach the run loop's own handlers
-// (status 128 + the signal, the quit-time save), not become a plain quit event of SDL's.
-TEST_F(SdlBackendTest, OpeningTheWindowLeavesTheStopSignalsAlone) {
+// A stop signal that comes while the game is still starting, after the window opened and before the first
+// frame, ends the run in order at its first frame with the signal's status; SDL's own handlers would
+// have made it a plain quit (status 0).
+TEST_F(SdlBackendTest, AStopSignalDuringStartUpEndsTheRunAtItsFirstFrame) {
+  auto& counter = engine.activeScene().CreateObject("C").AddComponent<Counter>();
   SdlBackend backend(engine);
   std::string error;
   ASSERT_TRUE(backend.Open("test", error)) << error;
-  for (const int signal : {SIGINT, SIGTERM}) {
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signal;
-  }
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  EXPECT_EQ(backend.Run(100), 0);
+  EXPECT_EQ(counter.updates, 0);
+  EXPECT_EQ(backend.stoppedBy(), SIGTERM);
 }
 
 TEST_F(SdlBackendTest, WideWindowIsLetterboxedAndPointsMapIntoTheGameArea) {
