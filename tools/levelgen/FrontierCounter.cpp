@@ -197,10 +197,16 @@ class Layer {
   std::uint64_t HashAt(std::size_t i) const { return states_[i].hash; }
   const Tally& TallyAt(std::size_t i) const { return states_[i].tally; }
   std::vector<Cut> Cuts() const {
-    std::vector<Cut> cuts;
-    cuts.reserve(states_.size());
-    for (const State& state : states_) cuts.push_back(state.cut);
+    std::vector<Cut> cuts(states_.size());
+    for (std::size_t i = 0; i < states_.size(); ++i) cuts[i] = states_[i].cut;
     return cuts;
+  }
+
+  // Keeps only the states whose hash passes `keep`, in their order.
+  template <class Keep>
+  void KeepIf(Keep keep) {
+    std::erase_if(states_, [&](const State& state) { return !keep(state.hash); });
+    Rebuild(table_.size());
   }
 
   void Clear(std::size_t expected) {
@@ -310,11 +316,7 @@ class Sweep {
   void Narrow() {
     const double share = static_cast<double>(beam_) / static_cast<double>(next_.size());
     const auto bound = static_cast<std::uint64_t>(share * static_cast<double>(kHashTop));
-    kept_.Clear(beam_ + beam_ / 4);
-    for (std::size_t i = 0; i < next_.size(); ++i) {
-      if ((next_.HashAt(i) >> kHashDrop) < bound) kept_.Add(next_.CutAt(i), next_.HashAt(i), next_.TallyAt(i), cap_);
-    }
-    std::swap(next_, kept_);
+    next_.KeepIf([&](std::uint64_t hash) { return (hash >> kHashDrop) < bound; });
   }
 
   // The top bits of a hash that pick the sample, few enough for a double to hold their range exactly.
@@ -325,7 +327,6 @@ class Sweep {
   std::uint32_t cap_;
   bool keepLayers_;
   std::size_t beam_;
-  Layer<Tally> kept_;
   bool narrowed_ = false;
   int cell_ = 0;
   Layer<Tally> current_;

@@ -351,6 +351,8 @@ class Search {
       for (int side = 0; side < 2; ++side) {
         std::array<int, 4> ways{};
         const int count = WaysOn(s, pair, side, ways);
+        // Room and the shuffle only add, so an end with more ways on than the best so far cannot win.
+        if (count * 1000 - spread >= bestScore) continue;
         const int cell = s.end[Index(pair)][Index(side)];
         const int score = count * 1000 + 3 * Room(s, cell) - spread + Shuffle(cell);
         if (score < bestScore) {
