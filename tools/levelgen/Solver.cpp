@@ -120,7 +120,8 @@ class Search {
     int count = 0;
     for (int step : steps_) {
       const int next = cell + step;
-      if (s.owner[Index(next)] == kEmpty || next == partner) ways[Index(count++)] = next;
+      ways[Index(count)] = next;
+      count += (s.owner[Index(next)] == kEmpty || next == partner) ? 1 : 0;
     }
     return count;
   }
@@ -249,10 +250,8 @@ class Search {
       fill[0] = seed;
       std::size_t head = 0;
       std::size_t tail = 1;
-      int sum = 0;
       while (head < tail) {
         const int cell = fill[head++];
-        sum += Shade(cell);
         for (int step : steps_) {
           const int next = cell + step;
           fill[tail] = static_cast<Cell>(next);
@@ -260,7 +259,11 @@ class Search {
           unclaimed[Index(next)] = 0;
         }
       }
-      for (std::size_t i = 0; i < tail; ++i) region_[Index(fill[i])] = static_cast<std::int16_t>(count);
+      int sum = 0;
+      for (std::size_t i = 0; i < tail; ++i) {
+        region_[Index(fill[i])] = static_cast<std::int16_t>(count);
+        sum += Shade(fill[i]);
+      }
       regions[Index(count++)] = Region{sum, 0, 0, 0};
     }
 
