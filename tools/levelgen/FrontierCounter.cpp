@@ -17,14 +17,15 @@ namespace tonepath::levelgen {
 namespace {
 
 // The cut before cell (x, y) runs along the bottom of the cells of row y left of x, down the left side
-// of (x, y) and along the bottom of row y - 1 from x on. Its n + 1 edges are held in that order, five
-// bits each: slot j < x is the edge below (j, y), slot x the edge into (x, y) from its left, slot j > x
+// of (x, y) and along the bottom of row y - 1 from x on. Its n + 1 edges are held in that order, four or
+// five bits each: slot j < x is the edge below (j, y), slot x the edge into (x, y) from its left, slot j > x
 // the edge above (j - 1, y). Deciding (x, y) turns slots x and x + 1 (its ways in from the left and from
 // above) into its ways out downwards and to the right, which are slots x and x + 1 of the next cut.
 // A slot is empty, holds a path that leads to a dot of pair p (kFirstPair + p), or one end of a path
 // piece with no dot yet; such pieces never cross, so their ends pair up like brackets.
 // A puzzle with few enough pairs for four bits a slot has its cuts held in 64 bits, which halves the
 // memory the states take and makes hashing, comparing and shifting them cheaper; others take 128.
+// The extra slot in the 64-bit bound is the one a row's last cut moves up before the next row starts.
 __extension__ typedef unsigned __int128 WideCut;
 using NarrowCut = std::uint64_t;
 
