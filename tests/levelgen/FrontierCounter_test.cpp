@@ -109,7 +109,8 @@ TEST(FrontierCounter, CountsBoardsCrowdedWithPairsAsBruteForceDoes) {
       for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(i + 1)))]);
       for (std::size_t p = 0; p < static_cast<std::size_t>(rng.Between(12, 16)); ++p) puzzle.dots.push_back({cells[2 * p], cells[2 * p + 1]});
     }
-    if (puzzle.dots.size() >= 12 && puzzle.dots.size() <= static_cast<std::size_t>(Solver::kMaxPairs)) puzzles.push_back(puzzle);
+    const std::size_t pairs = puzzle.dots.size();
+    if (pairs >= 12 && pairs <= static_cast<std::size_t>(Solver::kMaxPairs)) puzzles.push_back(puzzle);
   }
   std::array<int, 2> bySide{};   // up to 13 pairs, more
   std::array<int, 2> byCount{};  // none, some

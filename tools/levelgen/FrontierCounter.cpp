@@ -370,7 +370,8 @@ constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
 // finish answers. One that runs out of states proves there is no covering.
 // Nothing when the sweeps together step more than `budget` states (0: no budget) before one finishes.
 template <class Cut, class Tally>
-std::unique_ptr<Sweep<Cut, Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers, std::uint64_t budget = 0) {
+std::unique_ptr<Sweep<Cut, Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers,
+                                        std::uint64_t budget = 0) {
   constexpr std::size_t kDropWidth = 6;
   struct Runner {
     std::unique_ptr<Sweep<Cut, Tally>> sweep;
@@ -502,7 +503,8 @@ bool FitsNarrowCut(const Puzzle& puzzle) { return static_cast<int>(puzzle.dots.s
 
 FrontierCount FrontierCounter::Count(const Puzzle& puzzle, int limit, int spell, std::uint64_t budget) {
   if (!Solver::Problem(puzzle).empty() || limit < 1) return FrontierCount{};
-  return FitsNarrowCut(puzzle) ? CountRaced<NarrowCut>(puzzle, limit, spell, budget) : CountRaced<WideCut>(puzzle, limit, spell, budget);
+  return FitsNarrowCut(puzzle) ? CountRaced<NarrowCut>(puzzle, limit, spell, budget)
+                               : CountRaced<WideCut>(puzzle, limit, spell, budget);
 }
 
 FrontierCount FrontierCounter::CountSome(const Puzzle& puzzle, int limit, int spell, int beam, int side) {
@@ -513,7 +515,8 @@ FrontierCount FrontierCounter::CountSome(const Puzzle& puzzle, int limit, int sp
 
 WideCount FrontierCounter::CountAll(const Puzzle& puzzle) {
   if (!Solver::Problem(puzzle).empty()) return WideCount{};
-  return FitsNarrowCut(puzzle) ? Race<NarrowCut, WideCount>(puzzle, 0, false)->Result() : Race<WideCut, WideCount>(puzzle, 0, false)->Result();
+  return FitsNarrowCut(puzzle) ? Race<NarrowCut, WideCount>(puzzle, 0, false)->Result()
+                               : Race<WideCut, WideCount>(puzzle, 0, false)->Result();
 }
 
 }  // namespace tonepath::levelgen
