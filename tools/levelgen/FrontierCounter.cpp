@@ -212,32 +212,20 @@ void AddTo(Tally& sum, const Tally& more, std::uint32_t cap) {
 }
 
 // All states of one cut: the distinct cuts, their hashes and how many partial coverings reach each, in
-// the order they were first reached, merged through an open-addressing table of their indices. A table
-// entry keeps the top of the hash beside the index, so a probe reads a state only when that matches, and
-// a state keeps its cut, hash and tally together, so merging into it touches one place in memory.
+// the order they were first reached, merged through an open-addressing table of their indices.
 template <class Cut, class Tally>
 class Layer {
  public:
-  std::size_t size() const { return states_.size(); }
-  Cut CutAt(std::size_t i) const { return states_[i].cut; }
-  std::uint64_t HashAt(std::size_t i) const { return states_[i].hash; }
-  const Tally& TallyAt(std::size_t i) const { return states_[i].tally; }
-  std::vector<Cut> Cuts() const {
-    std::vector<Cut> cuts(states_.size());
-    for (std::size_t i = 0; i < states_.size(); ++i) cuts[i] = states_[i].cut;
-    return cuts;
-  }
-
-  // Keeps only the states whose hash passes `keep`, in their order.
-  template <class Keep>
-  void KeepIf(Keep keep) {
-    std::erase_if(states_, [&](const State& state) { return !keep(state.hash); });
-    Rebuild(table_.size());
-  }
+  std::size_t size() const { return cuts_.size(); }
+  Cut CutAt(std::size_t i) const { return cuts_[i]; }
+  std::uint64_t HashAt(std::size_t i) const { return hashes_[i]; }
+  const Tally& TallyAt(std::size_t i) const { return tallies_[i]; }
+  const std::vector<Cut>& cuts() const { return cuts_; }
 
   void Clear(std::size_t expected) {
-    states_.clear();
-    states_.reserve(expected);
+    cuts_.clear();
+    hashes_.clear();
+    tallies_.clear();
     std::size_t wanted = 16;
     while (wanted < 2 * expected) wanted *= 2;
     Rebuild(wanted);
@@ -246,50 +234,57 @@ class Layer {
   void Add(Cut cut, const Tally& tally, std::uint32_t cap) { Add(cut, HashOf(cut), tally, cap); }
 
   void Add(Cut cut, std::uint64_t hash, const Tally& tally, std::uint32_t cap) {
-    const std::uint64_t tag = hash & kTagMask;
     for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-      std::uint64_t& entry = table_[at];
+      std::uint32_t& entry = table_[at];
       if (entry == kFree) {
-        entry = tag | states_.size();
-        states_.push_back({cut, hash, tally});
-        if (2 * states_.size() > table_.size()) Rebuild(2 * table_.size());
+        entry = static_cast<std::uint32_t>(cuts_.size());
+        cuts_.push_back(cut);
+        hashes_.push_back(hash);
+        tallies_.push_back(tally);
+        if (2 * cuts_.size() > table_.size()) Rebuild(2 * table_.size());
         return;
       }
-      if ((entry & kTagMask) == tag) {
-        State& state = states_[entry & kIndexMask];
-        if (state.cut == cut) {
-          AddTo(state.tally, tally, cap);
-          return;
-        }
+      if (cuts_[entry] == cut) {
+        AddTo(tallies_[entry], tally, cap);
+        return;
       }
     }
   }
 
- private:
-  struct State {
-    Cut cut;
-    std::uint64_t hash;
-    Tally tally;
-  };
+  // Keeps only the states whose hash passes `keep`, in their order.
+  template <class Keep>
+  void KeepIf(Keep keep) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cuts_.size(); ++i) {
+      if (!keep(hashes_[i])) continue;
+      cuts_[kept] = cuts_[i];
+      hashes_[kept] = hashes_[i];
+      tallies_[kept] = tallies_[i];
+      ++kept;
+    }
+    cuts_.resize(kept);
+    hashes_.resize(kept);
+    tallies_.resize(kept);
+    Rebuild(table_.size());
+  }
 
-  // The low bits of an entry hold the index, the high ones the top of the hash (the table's place
-  // comes from the low bits of the hash, so the top ones still tell states apart).
-  static constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << 32) - 1;
-  static constexpr std::uint64_t kTagMask = ~kIndexMask;
-  static constexpr std::uint64_t kFree = UINT64_MAX;
+ private:
+  static constexpr std::uint32_t kFree = UINT32_MAX;
 
   void Rebuild(std::size_t places) {
     table_.assign(places, kFree);
     mask_ = places - 1;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-      std::size_t at = states_[i].hash & mask_;
+    for (std::size_t i = 0; i < cuts_.size(); ++i) {
+      std::size_t at = hashes_[i] & mask_;
       while (table_[at] != kFree) at = (at + 1) & mask_;
-      table_[at] = (states_[i].hash & kTagMask) | i;
+      table_[at] = static_cast<std::uint32_t>(i);
     }
   }
 
-  std::vector<State> states_;
-  std::vector<std::uint64_t> table_;
+  std::vector<Cut> cuts_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<Tally> tallies_;
+  std::vector<std::uint32_t> table_;
   std::size_t mask_ = 0;
 };
 
@@ -316,7 +311,7 @@ class Sweep {
     const int n = board_.size();
     const int x = cell_ % n;
     const int y = cell_ / n;
-    if (keepLayers_) layers_.push_back(current_.Cuts());
+    if (keepLayers_) layers_.push_back(current_.cuts());
     next_.Clear(current_.size() + current_.size() / 2);
     std::array<Move<Cut>, 2> moves{};
     for (std::size_t i = 0; i < current_.size(); ++i) {
