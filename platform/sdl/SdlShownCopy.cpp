@@ -3,8 +3,53 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/sdl/SdlBlendRows.h"
 
 namespace platform {
+namespace {
+
+std::mutex sharedGuard;
+std::map<SDL_Renderer*, SDL_Surface*>& SharedSurfaces() {
+  static std::map<SDL_Renderer*, SDL_Surface*> surfaces;
+  return surfaces;
+}
+
+SDL_Surface* SharedSurface(SDL_Renderer* renderer) {
+  const std::lock_guard<std::mutex> lock(sharedGuard);
+  const auto found = SharedSurfaces().find(renderer);
+  return found != SharedSurfaces().end() ? found->second : nullptr;
+}
+
+// The surface the software renderer draws into now, with the queued drawing done; null where its
+// pixels are out of reach or placed otherwise than one to one (a target texture, a GPU, a scale).
+SDL_Surface* DrawnIntoSurface(SDL_Renderer* renderer) {
+  if (SDL_GetRenderTarget(renderer) != nullptr) return nullptr;
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1.0f || scaleY != 1.0f) return nullptr;
+  if (SDL_Surface* shared = SharedSurface(renderer)) return shared;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  // The window's software renderer draws into the window's own surface, fetched the same way.
+  return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+}  // namespace
+
+void ShareDrawnIntoSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+  const std::lock_guard<std::mutex> lock(sharedGuard);
+  if (surface != nullptr) {
+    SharedSurfaces()[renderer] = surface;
+  } else {
+    SharedSurfaces().erase(renderer);
+  }
+}
 
 Tint TintOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
   return static_cast<Tint>(r) << 24 | static_cast<Tint>(g) << 16 | static_cast<Tint>(b) << 8 | a;
@@ -14,6 +59,8 @@ std::uint32_t DrawnIntoFormat(SDL_Renderer* renderer) {
   std::uint32_t format = SDL_PIXELFORMAT_RGBA32;
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
     SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+  } else if (SDL_Surface* surface = SharedSurface(renderer)) {
+    format = surface->format->format;
   } else if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
     format = SDL_GetWindowPixelFormat(window);
   }
@@ -62,6 +109,193 @@ SDL_Texture* MakeShownTexture(SDL_Renderer* renderer, std::vector<Color32> pixel
   const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+bool ShownImage::ModulatedBlendMatchesSdl(std::uint32_t format) {
+  static std::mutex guard;
+  static std::map<std::uint32_t, bool> checked;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const auto found = checked.find(format); found != checked.end()) return found->second;
+  bool same = true;
+  // Every alpha against a spread of colours, under a few modulations, over clear, white and anything.
+  constexpr int kW = 256;
+  constexpr int kH = 8;
+  std::vector<Color32> source(kW * kH);
+  std::vector<std::uint32_t> under(kW * kH);
+  std::uint32_t seed = 777;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const std::uint32_t v = next();
+    source[i] = Color32{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                        static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(i % kW)};
+    under[i] = i < kW ? 0u : i < 2 * kW ? 0xFFFFFFFFu : next() | (next() << 24);
+  }
+  std::vector<std::uint32_t> texture(source.size());
+  SDL_ConvertPixels(kW, kH, SDL_PIXELFORMAT_RGBA32, source.data(), kW * 4, SDL_PIXELFORMAT_ARGB8888,
+                    texture.data(), kW * 4);
+  for (const Tint tint : {TintOf(255, 255, 255, 158), TintOf(219, 219, 219, 158), TintOf(255, 196, 46, 255),
+                          TintOf(63, 127, 191, 222), TintOf(0, 255, 1, 1)}) {
+    std::vector<std::uint32_t> theirs = under;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(texture.data(), kW, kH, 32, kW * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(theirs.data(), kW, kH, 32, kW * 4, format);
+    bool blitted = from != nullptr && to != nullptr && SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND) == 0 &&
+                   SDL_SetSurfaceColorMod(from, static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
+                                          static_cast<Uint8>(tint >> 8)) == 0 &&
+                   SDL_SetSurfaceAlphaMod(from, static_cast<Uint8>(tint)) == 0 &&
+                   SDL_BlitSurface(from, nullptr, to, nullptr) == 0;
+    if (from != nullptr) SDL_FreeSurface(from);
+    if (to != nullptr) SDL_FreeSurface(to);
+    const auto image = ShownImage::Make(source, kW, kH, tint, format, ShownImage::Blending::modulated);
+    if (!blitted || !image) {
+      same = false;
+      break;
+    }
+    std::vector<std::uint32_t> ours = under;
+    for (std::size_t y = 0; y < kH; ++y) {
+      BlendPremultipliedRow(image->pixels_.data() + y * kW, ours.data() + y * kW, kW);
+    }
+    if (ours != theirs) {
+      same = false;
+      break;
+    }
+  }
+  checked[format] = same;
+  return same;
+}
+
+std::unique_ptr<ShownImage> ShownImage::Make(std::vector<Color32> pixels, int width, int height, Tint tint,
+                                             std::uint32_t format, Blending blending) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return nullptr;
+  }
+  if (tint != kNoTint) {
+    // As SDL modulates a copy: each channel times the tint's, divided by 255 and cut to a whole number.
+    const unsigned r = tint >> 24, g = (tint >> 16) & 0xFF, b = (tint >> 8) & 0xFF, a = tint & 0xFF;
+    for (Color32& c : pixels) {
+      c.r = static_cast<std::uint8_t>(c.r * r / 255);
+      c.g = static_cast<std::uint8_t>(c.g * g / 255);
+      c.b = static_cast<std::uint8_t>(c.b * b / 255);
+      c.a = static_cast<std::uint8_t>(c.a * a / 255);
+    }
+  }
+  if (blending == Blending::modulated) {
+    // As SDL's modulated blend takes a source pixel: colours times alpha over 255 unless opaque.
+    for (Color32& c : pixels) {
+      if (c.a == 255) continue;
+      c.r = static_cast<std::uint8_t>(c.r * c.a / 255);
+      c.g = static_cast<std::uint8_t>(c.g * c.a / 255);
+      c.b = static_cast<std::uint8_t>(c.b * c.a / 255);
+    }
+  }
+  std::vector<std::uint32_t> converted(pixels.size());
+  if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, format, converted.data(),
+                        width * 4) != 0) {
+    return nullptr;
+  }
+  std::unique_ptr<ShownImage> image(new ShownImage());
+  image->pixels_ = std::move(converted);
+  image->width_ = width;
+  image->height_ = height;
+  image->format_ = format;
+  image->blending_ = blending;
+  image->opaque_ = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
+  return image;
+}
+
+ShownImage::~ShownImage() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+}
+
+void ShownImage::Draw(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y) {
+  if (DrawDirectly(renderer, part, x, y) || blending_ == Blending::modulated) return;
+  if (texture_ != nullptr && textureRenderer_ != renderer) {
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  if (texture_ == nullptr) {
+    texture_ = SDL_CreateTexture(renderer, format_, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (texture_ == nullptr) return;
+    textureRenderer_ = renderer;
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), width_ * 4);
+    // Blending an opaque pixel gives the pixel itself: an opaque copy is only copied.
+    SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  const SDL_Rect to{x, y, part.w, part.h};
+  SDL_RenderCopy(renderer, texture_, &part, &to);
+}
+
+bool ShownImage::DrawDirectly(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y) const {
+  // What SDL queued so far lands first.
+  SDL_RenderFlush(renderer);
+  SDL_Surface* surface = DrawnIntoSurface(renderer);
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+  const std::uint32_t into = surface->format->format;
+  // An opaque copy is a plain copy in SDL only between one format; a blended one needs its arithmetic.
+  if (blending_ == Blending::modulated) {
+    if (into != format_ || !ModulatedBlendMatchesSdl(into)) return false;
+  } else if (opaque_ ? into != format_ : !SdlBlendsAsBlendRow(format_, into)) {
+    return false;
+  }
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer, &viewport);
+  SDL_Rect clip = viewport;
+  if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+    SDL_Rect inside;
+    SDL_RenderGetClipRect(renderer, &inside);
+    inside.x += viewport.x;
+    inside.y += viewport.y;
+    if (SDL_IntersectRect(&viewport, &inside, &clip) != SDL_TRUE) return true;
+  }
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  if (SDL_IntersectRect(&bounds, &clip, &clip) != SDL_TRUE) return true;
+  // As SDL cuts a copy: the part to the image, then the destination to the clip, moving the part along.
+  int sx = part.x, sy = part.y, w = part.w, h = part.h;
+  int dx = viewport.x + x, dy = viewport.y + y;
+  if (sx < 0) {
+    w += sx;
+    dx -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    dy -= sy;
+    sy = 0;
+  }
+  w = std::min(w, width_ - sx);
+  h = std::min(h, height_ - sy);
+  if (const int cut = clip.x - dx; cut > 0) {
+    w -= cut;
+    dx += cut;
+    sx += cut;
+  }
+  if (const int cut = clip.y - dy; cut > 0) {
+    h -= cut;
+    dy += cut;
+    sy += cut;
+  }
+  w = std::min(w, clip.x + clip.w - dx);
+  h = std::min(h, clip.y + clip.h - dy);
+  if (w <= 0 || h <= 0) return true;
+  const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+  if (SDL_MUSTLOCK(surface) && !locked) return false;
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  for (int row = 0; row < h; ++row) {
+    const std::uint32_t* from = pixels_.data() + static_cast<std::size_t>(sy + row) * static_cast<std::size_t>(width_) + sx;
+    auto* to = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(dy + row) * surface->pitch) + dx;
+    if (opaque_) {
+      std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
+    } else if (blending_ == Blending::modulated) {
+      BlendPremultipliedRow(from, to, w);
+    } else {
+      BlendRow(from, to, w);
+    }
+  }
+  if (locked) SDL_UnlockSurface(surface);
+  return true;
 }
 
 }  // namespace platform

@@ -27,6 +27,7 @@ namespace platform {
 
 class Camera;
 class FramePicture;
+class ShownImage;
 class Sprite;
 
 class SdlSpriteDrawing {
@@ -54,11 +55,13 @@ class SdlSpriteDrawing {
   struct Entry {
     std::weak_ptr<const Sprite> sprite;
     TexturePtr texture;
+    std::shared_ptr<ShownImage> image;  // a shown copy's, instead of a texture
     std::uint64_t serial = 0;
     long lastPlan = -2;  // never
   };
   struct Copy {
     SDL_Texture* texture = nullptr;
+    ShownImage* image = nullptr;
     float x = 0, y = 0, w = 0, h = 0;  // the destination, in the viewport's pixels from its upper left
     float centreX = 0, centreY = 0;
     double angle = 0.0;
