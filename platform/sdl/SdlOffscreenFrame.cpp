@@ -85,13 +85,18 @@ bool SdlOffscreenFrame::Draw(const Camera* camera) {
   const Color background = camera != nullptr ? camera->backgroundColor : Color::black();
   SDL_SetRenderDrawColor(d.renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
   const SDL_Rect area{0, 0, d.width, d.height};
+  // Everything is planned before anything is drawn, so a copy can leave out what later ones cover.
+  BeginCovers(d.renderer);
   FramePicture unused;
   d.ui->Plan(area, UiLayer::backdrop, unused);
+  if (camera != nullptr) d.sprites->Plan(*camera, d.width, d.height, unused);
+  d.ui->Plan(area, UiLayer::overSprites, unused);
   // A backdrop that covers the frame with opaque pixels leaves nothing of the clear to see.
   if (!d.ui->StartsOpaqueOver(UiLayer::backdrop, area)) SDL_RenderClear(d.renderer);
   d.ui->DrawPlanned(UiLayer::backdrop);
-  if (camera != nullptr) d.sprites->Draw(*camera, d.width, d.height);
-  d.ui->Draw(area, UiLayer::overSprites);
+  if (camera != nullptr) d.sprites->DrawPlanned();
+  d.ui->DrawPlanned(UiLayer::overSprites);
+  EndCovers(d.renderer);
   return true;
 }
 

@@ -40,7 +40,75 @@ SDL_Surface* DrawnIntoSurface(SDL_Renderer* renderer) {
   return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+struct Cover {
+  int order = 0;
+  SDL_Rect area{};  // viewport pixels
+};
+struct Covers {
+  bool planning = false;
+  int planned = 0;
+  std::vector<Cover> opaque;
+};
+std::map<SDL_Renderer*, Covers>& FrameCovers() {
+  static std::map<SDL_Renderer*, Covers> covers;
+  return covers;
+}
+
+// The parts of row `y` (viewport pixels) from `from` to `to` that no cover planned after `order`
+// hides, handed to `draw` as (start, end).
+template <typename Draw>
+void UncoveredSpans(const std::vector<SDL_Rect>& later, int y, int from, int to, Draw&& draw) {
+  int at = from;
+  while (at < to) {
+    int end = to;
+    bool hidden = false;
+    for (const SDL_Rect& c : later) {
+      if (y < c.y || y >= c.y + c.h || c.x + c.w <= at || c.x >= end) continue;
+      if (c.x <= at) {
+        // Covered from here: skip to the end of the longest cover starting at or before `at`.
+        hidden = true;
+        at = std::max(at, std::min(to, c.x + c.w));
+        break;
+      }
+      end = std::min(end, c.x);
+    }
+    if (hidden) continue;
+    draw(at, end);
+    at = end;
+  }
+}
+
 }  // namespace
+
+void BeginCovers(SDL_Renderer* renderer) {
+  const std::lock_guard<std::mutex> lock(sharedGuard);
+  Covers& covers = FrameCovers()[renderer];
+  covers.planning = true;
+  covers.planned = 0;
+  covers.opaque.clear();
+}
+
+void EndCovers(SDL_Renderer* renderer) {
+  const std::lock_guard<std::mutex> lock(sharedGuard);
+  FrameCovers().erase(renderer);
+}
+
+int PlanCover(SDL_Renderer* renderer, const ShownImage& image, const SDL_Rect& part, int x, int y) {
+  const std::lock_guard<std::mutex> lock(sharedGuard);
+  const auto found = FrameCovers().find(renderer);
+  if (found == FrameCovers().end() || !found->second.planning) return -1;
+  Covers& covers = found->second;
+  const int order = covers.planned++;
+  // An opaque copy replaces what is under it whoever draws it, SDL or ShownImage.
+  const int top = std::max(part.y, image.opaqueTop());
+  const int bottom = std::min(part.y + part.h, image.opaqueTop() + image.opaqueRows());
+  const int left = std::max(part.x, 0);
+  const int right = std::min(part.x + part.w, image.width());
+  if (image.blending() == ShownImage::Blending::plain && bottom > top && right > left) {
+    covers.opaque.push_back({order, SDL_Rect{x + left - part.x, y + top - part.y, right - left, bottom - top}});
+  }
+  return order;
+}
 
 void ShareDrawnIntoSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
   const std::lock_guard<std::mutex> lock(sharedGuard);
@@ -203,6 +271,19 @@ std::unique_ptr<ShownImage> ShownImage::Make(std::vector<Color32> pixels, int wi
   image->format_ = format;
   image->blending_ = blending;
   image->opaque_ = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
+  // The longest run of rows opaque from side to side.
+  const auto w = static_cast<std::size_t>(width);
+  for (int row = 0, runStart = 0; row <= height; ++row) {
+    const bool full = row < height && std::all_of(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * w),
+                                                   pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row + 1) * w),
+                                                   [](Color32 c) { return c.a == 255; });
+    if (full) continue;
+    if (row - runStart > image->opaqueRows_) {
+      image->opaqueTop_ = runStart;
+      image->opaqueRows_ = row - runStart;
+    }
+    runStart = row + 1;
+  }
   return image;
 }
 
@@ -210,8 +291,8 @@ ShownImage::~ShownImage() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 }
 
-void ShownImage::Draw(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y) {
-  if (DrawDirectly(renderer, part, x, y) || blending_ == Blending::modulated) return;
+void ShownImage::Draw(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y, int order) {
+  if (DrawDirectly(renderer, part, x, y, order) || blending_ == Blending::modulated) return;
   if (texture_ != nullptr && textureRenderer_ != renderer) {
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
@@ -228,7 +309,7 @@ void ShownImage::Draw(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y
   SDL_RenderCopy(renderer, texture_, &part, &to);
 }
 
-bool ShownImage::DrawDirectly(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y) const {
+bool ShownImage::DrawDirectly(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y, int order) const {
   // What SDL queued so far lands first.
   SDL_RenderFlush(renderer);
   SDL_Surface* surface = DrawnIntoSurface(renderer);
@@ -280,19 +361,34 @@ bool ShownImage::DrawDirectly(SDL_Renderer* renderer, const SDL_Rect& part, int 
   w = std::min(w, clip.x + clip.w - dx);
   h = std::min(h, clip.y + clip.h - dy);
   if (w <= 0 || h <= 0) return true;
+  // The covers planned after this copy, in the surface's pixels.
+  std::vector<SDL_Rect> later;
+  if (order >= 0) {
+    const std::lock_guard<std::mutex> lock(sharedGuard);
+    if (const auto found = FrameCovers().find(renderer); found != FrameCovers().end()) {
+      for (const Cover& c : found->second.opaque) {
+        if (c.order > order) later.push_back({c.area.x + viewport.x, c.area.y + viewport.y, c.area.w, c.area.h});
+      }
+    }
+  }
   const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
   if (SDL_MUSTLOCK(surface) && !locked) return false;
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
   for (int row = 0; row < h; ++row) {
     const std::uint32_t* from = pixels_.data() + static_cast<std::size_t>(sy + row) * static_cast<std::size_t>(width_) + sx;
     auto* to = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(dy + row) * surface->pitch) + dx;
-    if (opaque_) {
-      std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
-    } else if (blending_ == Blending::modulated) {
-      BlendPremultipliedRow(from, to, w);
-    } else {
-      BlendRow(from, to, w);
-    }
+    UncoveredSpans(later, dy + row, dx, dx + w, [&](int start, int end) {
+      const int n = end - start;
+      const std::uint32_t* s = from + (start - dx);
+      std::uint32_t* d = to + (start - dx);
+      if (opaque_) {
+        std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
+      } else if (blending_ == Blending::modulated) {
+        BlendPremultipliedRow(s, d, n);
+      } else {
+        BlendRow(s, d, n);
+      }
+    });
   }
   if (locked) SDL_UnlockSurface(surface);
   return true;

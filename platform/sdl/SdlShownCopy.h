@@ -33,6 +33,16 @@ std::uint32_t DrawnIntoFormat(SDL_Renderer* renderer);
 // called again with a null surface. A window's software renderer needs no telling.
 void ShareDrawnIntoSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 
+class ShownImage;
+
+// The opaque parts of the copies planned for one frame, so that a copy drawn directly leaves out what a
+// copy planned after it covers anyway. Between BeginCovers and EndCovers every image copy is planned
+// (PlanCover) in the order it is then drawn, all in one viewport; outside them nothing is left out.
+void BeginCovers(SDL_Renderer* renderer);
+void EndCovers(SDL_Renderer* renderer);
+// The copy's place in the frame's order, for ShownImage::Draw; -1 outside a frame.
+int PlanCover(SDL_Renderer* renderer, const ShownImage& image, const SDL_Rect& part, int x, int y);
+
 // A texture of `pixels` (width * height straight-alpha colours, rows from the top) tinted by
 // `tint`, in `format`, blended unless every pixel is opaque; null when SDL cannot make it. The caller
 // owns it.
@@ -57,15 +67,20 @@ class ShownImage {
   int width() const { return width_; }
   int height() const { return height_; }
   bool opaque() const { return opaque_; }
+  Blending blending() const { return blending_; }
 
   // Copies the `part` of the image to (x, y) of the renderer's viewport, blended unless opaque, as
   // SDL_RenderCopy would at that size; through a texture made on first need where the renderer's
   // pixels are out of reach (a target texture, a GPU).
   // A modulated image is drawn directly or not at all: the caller copies its texture with SDL then.
-  void Draw(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y);
+  // `order` is the copy's PlanCover; the pixels that later planned copies cover are left out.
+  void Draw(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y, int order = -1);
   // Draws into the renderer's pixels themselves; false, drawing nothing, where they are out of reach or
   // SDL would blend otherwise.
-  bool DrawDirectly(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y) const;
+  bool DrawDirectly(SDL_Renderer* renderer, const SDL_Rect& part, int x, int y, int order = -1) const;
+  // The rows [opaqueTop, opaqueTop + opaqueRows) are opaque from side to side.
+  int opaqueTop() const { return opaqueTop_; }
+  int opaqueRows() const { return opaqueRows_; }
 
  private:
   ShownImage() = default;
@@ -77,6 +92,8 @@ class ShownImage {
   int height_ = 0;
   std::uint32_t format_ = 0;
   bool opaque_ = false;
+  int opaqueTop_ = 0;
+  int opaqueRows_ = 0;
   Blending blending_ = Blending::plain;
   std::vector<std::uint32_t> pixels_;
   SDL_Renderer* textureRenderer_ = nullptr;

@@ -193,6 +193,10 @@ void SdlSpriteDrawing::Plan(const Camera& camera, int width, int height, FramePi
     if (texture == nullptr) continue;
     copy.texture = texture->texture.get();
     copy.image = texture->image.get();
+    if (copy.image != nullptr) {
+      copy.order = PlanCover(renderer_, *copy.image, SDL_Rect{0, 0, copy.image->width(), copy.image->height()},
+                             static_cast<int>(copy.x), static_cast<int>(copy.y));
+    }
     picture.Add(texture->serial);
     for (const float v : {copy.x, copy.y, copy.w, copy.h, copy.centreX, copy.centreY}) picture.Add(v);
     picture.Add(copy.angle);
@@ -207,7 +211,7 @@ void SdlSpriteDrawing::DrawPlanned() {
     if (copy.image != nullptr) {
       // Placed on whole pixels and at its own size when it was planned.
       copy.image->Draw(renderer_, SDL_Rect{0, 0, copy.image->width(), copy.image->height()}, static_cast<int>(copy.x),
-                       static_cast<int>(copy.y));
+                       static_cast<int>(copy.y), copy.order);
       continue;
     }
     SDL_SetTextureColorMod(copy.texture, copy.r, copy.g, copy.b);

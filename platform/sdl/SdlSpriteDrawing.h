@@ -62,6 +62,7 @@ class SdlSpriteDrawing {
   struct Copy {
     SDL_Texture* texture = nullptr;
     ShownImage* image = nullptr;
+    int order = -1;  // the image's PlanCover
     float x = 0, y = 0, w = 0, h = 0;  // the destination, in the viewport's pixels from its upper left
     float centreX = 0, centreY = 0;
     double angle = 0.0;

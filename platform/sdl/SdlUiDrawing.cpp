@@ -187,6 +187,7 @@ struct SdlUiDrawing::Impl {
     SDL_Rect src{};
     SDL_FRect dst{};
     Uint8 r = 0, g = 0, b = 0, a = 0;
+    int order = -1;  // the image's PlanCover
   };
   // What Plan worked out for each layer, for DrawPlanned.
   std::array<std::vector<Command>, 3> planned;
@@ -387,6 +388,10 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
     for (const int v : {command.src.x, command.src.y, command.src.w, command.src.h}) picture.Add(v);
     for (const float v : {command.dst.x, command.dst.y, command.dst.w, command.dst.h}) picture.Add(v);
     for (const Uint8 v : {command.r, command.g, command.b, command.a}) picture.Add(v);
+    if (command.image != nullptr) {
+      command.order = PlanCover(d.renderer, *command.image, command.src, static_cast<int>(command.dst.x),
+                                static_cast<int>(command.dst.y));
+    }
     planned.push_back(command);
   };
   for (const UiDrawItem& item : CollectUiDrawItems(layer)) {
@@ -464,10 +469,10 @@ void SdlUiDrawing::DrawPlanned(UiLayer layer) {
       const int y = static_cast<int>(command.dst.y);
       // A text keeps its texture for where the image cannot be drawn directly.
       if (command.texture == nullptr) {
-        command.image->Draw(d.renderer, command.src, x, y);
+        command.image->Draw(d.renderer, command.src, x, y, command.order);
         continue;
       }
-      if (command.image->DrawDirectly(d.renderer, command.src, x, y)) continue;
+      if (command.image->DrawDirectly(d.renderer, command.src, x, y, command.order)) continue;
     }
     if (command.texture == nullptr) {
       SDL_SetRenderDrawColor(d.renderer, command.r, command.g, command.b, command.a);
