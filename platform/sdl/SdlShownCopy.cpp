@@ -54,8 +54,8 @@ std::map<SDL_Renderer*, Covers>& FrameCovers() {
   return covers;
 }
 
-// The parts of row `y` (viewport pixels) from `from` to `to` that no cover planned after `order`
-// hides, handed to `draw` as (start, end).
+// The parts of row `y` from `from` to `to` that none of the `later` covers hides, handed to `draw` as
+// (start, end).
 template <typename Draw>
 void UncoveredSpans(const std::vector<SDL_Rect>& later, int y, int from, int to, Draw&& draw) {
   int at = from;
@@ -65,7 +65,7 @@ void UncoveredSpans(const std::vector<SDL_Rect>& later, int y, int from, int to,
     for (const SDL_Rect& c : later) {
       if (y < c.y || y >= c.y + c.h || c.x + c.w <= at || c.x >= end) continue;
       if (c.x <= at) {
-        // Covered from here: skip to the end of the longest cover starting at or before `at`.
+        // Covered from here: go on past this cover.
         hidden = true;
         at = std::max(at, std::min(to, c.x + c.w));
         break;
@@ -148,35 +148,6 @@ std::uint32_t DrawnIntoFormat(SDL_Renderer* renderer) {
     default:
       return SDL_PIXELFORMAT_RGBA32;
   }
-}
-
-SDL_Texture* MakeShownTexture(SDL_Renderer* renderer, std::vector<Color32> pixels, int width, int height, Tint tint,
-                              std::uint32_t format) {
-  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-    return nullptr;
-  }
-  if (tint != kNoTint) {
-    // As SDL modulates a copy: each channel times the tint's, divided by 255 and cut to a whole number.
-    const unsigned r = tint >> 24, g = (tint >> 16) & 0xFF, b = (tint >> 8) & 0xFF, a = tint & 0xFF;
-    for (Color32& c : pixels) {
-      c.r = static_cast<std::uint8_t>(c.r * r / 255);
-      c.g = static_cast<std::uint8_t>(c.g * g / 255);
-      c.b = static_cast<std::uint8_t>(c.b * b / 255);
-      c.a = static_cast<std::uint8_t>(c.a * a / 255);
-    }
-  }
-  std::vector<Color32> converted(pixels.size());
-  if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, format, converted.data(),
-                        width * 4) != 0) {
-    return nullptr;
-  }
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (texture == nullptr) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
-  // Blending an opaque pixel gives the pixel itself: an opaque copy is only copied.
-  const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  return texture;
 }
 
 bool ShownImage::ModulatedBlendMatchesSdl(std::uint32_t format) {

@@ -43,12 +43,6 @@ void EndCovers(SDL_Renderer* renderer);
 // The copy's place in the frame's order, for ShownImage::Draw; -1 outside a frame.
 int PlanCover(SDL_Renderer* renderer, const ShownImage& image, const SDL_Rect& part, int x, int y);
 
-// A texture of `pixels` (width * height straight-alpha colours, rows from the top) tinted by
-// `tint`, in `format`, blended unless every pixel is opaque; null when SDL cannot make it. The caller
-// owns it.
-SDL_Texture* MakeShownTexture(SDL_Renderer* renderer, std::vector<Color32> pixels, int width, int height, Tint tint,
-                              std::uint32_t format);
-
 // An image at its shown size and colour, in the format of what it is drawn into.
 class ShownImage {
  public:

@@ -9,7 +9,7 @@
 // With the software renderer a sprite drawn at one size and colour two frames running (neither turned
 // nor flipped) gets a copy made once at that size, with the same linear filter SDL stretches with every
 // frame, and with the colour already applied as SDL applies it, in the pixel format of the drawn-into
-// area: each later frame only blends it on the renderer's fast path, instead of stretching, tinting and
+// area: each later frame only copies or blends it (see ShownImage), instead of stretching, tinting and
 // converting it per pixel and frame.
 // Plan works out what a frame draws and adds it to a FramePicture; DrawPlanned draws it.
 
