@@ -242,6 +242,21 @@ std::unique_ptr<ShownImage> ShownImage::Make(std::vector<Color32> pixels, int wi
   image->format_ = format;
   image->blending_ = blending;
   image->opaque_ = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
+  image->opaqueRuns_.resize(static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row) {
+    const Color32* line = pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+    std::pair<int, int>& longest = image->opaqueRuns_[static_cast<std::size_t>(row)];
+    for (int x = 0; x < width;) {
+      if (line[x].a != 255) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < width && line[end].a == 255) ++end;
+      if (end - x > longest.second - longest.first) longest = {x, end};
+      x = end;
+    }
+  }
   // The longest run of rows opaque from side to side.
   const auto w = static_cast<std::size_t>(width);
   for (int row = 0, runStart = 0; row <= height; ++row) {
@@ -354,11 +369,23 @@ bool ShownImage::DrawDirectly(SDL_Renderer* renderer, const SDL_Rect& part, int 
       std::uint32_t* d = to + (start - dx);
       if (opaque_) {
         std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
-      } else if (blending_ == Blending::modulated) {
-        BlendPremultipliedRow(s, d, n);
-      } else {
-        BlendRow(s, d, n);
+        return;
       }
+      const auto blend = [this](const std::uint32_t* a, std::uint32_t* b, int count) {
+        if (count <= 0) return;
+        if (blending_ == Blending::modulated) {
+          BlendPremultipliedRow(a, b, count);
+        } else {
+          BlendRow(a, b, count);
+        }
+      };
+      // The row's opaque run, in this span's pixels from its start; blending it would copy it.
+      const std::pair<int, int>& run = opaqueRuns_[static_cast<std::size_t>(sy + row)];
+      const int first = std::clamp(run.first - sx - (start - dx), 0, n);
+      const int last = std::clamp(run.second - sx - (start - dx), first, n);
+      blend(s, d, first);
+      std::memcpy(d + first, s + first, static_cast<std::size_t>(last - first) * 4);
+      blend(s + last, d + last, n - last);
     });
   }
   if (locked) SDL_UnlockSurface(surface);

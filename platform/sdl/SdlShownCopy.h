@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -90,6 +91,8 @@ class ShownImage {
   int opaqueRows_ = 0;
   Blending blending_ = Blending::plain;
   std::vector<std::uint32_t> pixels_;
+  // Per row, the longest run of opaque pixels [first, second): copied rather than blended.
+  std::vector<std::pair<int, int>> opaqueRuns_;
   SDL_Renderer* textureRenderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
 };
