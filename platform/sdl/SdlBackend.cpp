@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlCameraTargets.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFullScreen.h"
+#include "platform/sdl/SdlShownCopy.h"
 #include "platform/sdl/SdlSpriteDrawing.h"
 #include "platform/sdl/SdlX11Errors.h"
 
@@ -341,6 +342,8 @@ bool SdlBackend::DrawIfChanged() {
   // add or remove passes.
   const auto backdrops = BackdropPasses();
   const auto passes = DrawPasses();
+  // Everything is planned before anything is drawn, so a copy can leave out what later ones cover.
+  BeginCovers(renderer);
   FramePicture picture;
   for (const int v : {gameArea.x, gameArea.y, gameArea.w, gameArea.h}) picture.Add(v);
   for (const float v : {background.r, background.g, background.b}) picture.Add(v);
@@ -349,6 +352,7 @@ bool SdlBackend::DrawIfChanged() {
   if (camera != nullptr) state_->sprites->Plan(*camera, gameArea.w, gameArea.h, picture);
   AddPicture(passes, gameArea, picture);
   if (state_->presented > 0 && !state_->redraw && picture.known() && picture.value() == state_->shownPicture) {
+    EndCovers(renderer);
     return false;
   }
   state_->redraw = false;
@@ -372,6 +376,7 @@ bool SdlBackend::DrawIfChanged() {
     SDL_RenderSetViewport(renderer, &gameArea);
     pass.run(renderer, gameArea);
   }
+  EndCovers(renderer);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderPresent(renderer);
   return true;
