@@ -1,5 +1,6 @@
 #pragma once
-// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--help]`.
+// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--help]`, and the
+// development options `--dev-session DIR` and `--dev-seed N`.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,9 @@ struct CommandLine {
   // Frames to run before quitting; none means until the window closes. Headless runs need it.
   std::optional<std::int64_t> frames;
   std::string dataDir;
+  // A development option: the folder of the scripted session's notes (DevSession.h), empty for none.
+  std::string devSession;
+  std::uint32_t devSeed = 1;
   // Set when the arguments cannot be used; the message says why.
   std::string error;
 

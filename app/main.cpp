@@ -1,10 +1,12 @@
 // tonepath: picks the backend from the command line, loads the main scene and runs the frame loop.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "DevSession.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/engine/Application.h"
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
 
   platform::Engine engine;
   platform::InputFrameService::Attach(engine);
+  std::optional<tonepath::DevSession> session;
+  if (!line.devSession.empty()) session.emplace(line.devSession, line.devSeed).Install(engine);
   if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
   platform::SceneManager::LoadScene(tonepath::kMainSceneName);
