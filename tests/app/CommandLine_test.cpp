@@ -20,6 +20,12 @@ TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
   EXPECT_FALSE(window.headless);
   EXPECT_FALSE(window.frames.has_value()) << "a window runs until it is closed";
   EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
+
+  const CommandLine session = CommandLine::Parse({"--dev-session", "/tmp/notes", "--dev-seed", "4294967295"});
+  EXPECT_TRUE(session.error.empty()) << session.error;
+  EXPECT_EQ(session.devSession, "/tmp/notes");
+  EXPECT_EQ(session.devSeed, 4294967295u);
+  EXPECT_EQ(window.devSession, "") << "no session unless asked";
 }
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
@@ -32,6 +38,10 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--frames", "99999999999999999999999"},
       {"--data-dir"},
       {"--data-dir", ""},
+      {"--dev-session"},
+      {"--dev-session", ""},
+      {"--dev-seed", "-1"},
+      {"--dev-seed", "4294967296"},
       {"--fullscreen"},
       {"--headless", "--frames", "10", "extra"},
   };
