@@ -13,6 +13,8 @@ cmake --build --preset "$preset" --target scenes_tests >/dev/null
 tests=build/$preset/tests/scenes/scenes_tests
 logs=$(mktemp -d "${TMPDIR:-/tmp}/tonepath-storm.XXXXXX")
 pids=()
+# The tests open SDL, whose own handlers take SIGINT and SIGTERM as a quit request that no test reads.
+trap 'kill -KILL "${pids[@]}" 2>/dev/null; exit 130' INT TERM
 for pack in beginner easy normal advanced expert master; do
   "$tests" --gtest_filter="EveryShippedLevel/StrokeStormTest.*/$pack" >"$logs/$pack.txt" 2>&1 &
   pids+=($!)

@@ -131,7 +131,11 @@ TEST_P(StrokeStormTest, RandomPointerEventsKeepTheBoardTrueToTheRules) {
       }
     }
     storm.Lift();
-    for (const auto& path : Solution()) storm.Drag(board_, path);
+    const auto entered = [](test::StormCell c) {
+      const GameData& model = GameData::Instance();
+      return model.ColorData[static_cast<std::size_t>(c.first + c.second * model.bsize)] != 0;
+    };
+    for (const auto& path : Solution()) storm.Drag(board_, path, entered);
     ASSERT_EQ(fault_, "");
     ASSERT_TRUE(GameData::Instance().isWin) << level_ << ": the solution drawn over the storm's paths did not win";
     if (level + 1 < pack.levels) Finish("finishNextBGButtonImage");

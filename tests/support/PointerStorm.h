@@ -110,16 +110,18 @@ class PointerStorm {
     if (down_) Button(false, at_, "release");
   }
 
-  // Draws through the cells as a slow drag does, pressed at the first and released at the last. Every
-  // cell is reported twice, a pixel apart, as a hand rests on it: a report that cut another path leaves
-  // the cell to the next one.
-  void Drag(const StormBoard& board, const std::vector<StormCell>& cells) {
+  // Draws through the cells as a slow drag does, pressed at the first and released at the last. A cell
+  // the board has not `entered` after its report is reported again a pixel away, as a hand resting on it
+  // does: a report that cut another path leaves the cell to the next one. Without `entered`, every cell
+  // is reported twice.
+  void Drag(const StormBoard& board, const std::vector<StormCell>& cells,
+            const std::function<bool(StormCell)>& entered = {}) {
     Lift();
     Button(true, board.Centre(cells.front().first, cells.front().second), "press to draw");
     for (std::size_t i = 1; i < cells.size(); ++i) {
       const platform::Vec2 centre = board.Centre(cells[i].first, cells[i].second);
       Motion(centre, "draw");
-      Motion({centre.x + 1.0f, centre.y}, "draw");
+      if (!entered || !entered(cells[i])) Motion({centre.x + 1.0f, centre.y}, "draw again");
     }
     Button(false, at_, "release the drawing");
   }
