@@ -1,4 +1,13 @@
 #pragma once
+// Why a board under a pointer storm (tests/support/PointerStorm.h) disagrees with the stroke rules after an
+// event, or empty: the level model is consistent (ModelFault, HoldFault), the dots keep their colours, the
+// recorded joins are the joins, a won board has every pair joined and a release with every pair joined
+// wins, the move count never falls and is the one shown, the board view colours exactly the links of the
+// paths' steps; and the board follows the pointer: a release ends the stroke, a press takes hold exactly
+// on a dot or a path, and a drag from the held path's end over free cells in a line draws each of them.
+// The play board and the editor's test board share the rules; each says how its view shows a link and
+// the move count.
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,14 +22,6 @@
 
 namespace tonepath::test {
 
-// Why a board under a pointer storm (tests/support/PointerStorm.h) disagrees with the stroke rules after an
-// event, or empty: the level model is consistent (ModelFault, HoldFault), the dots keep their colours, the
-// recorded joins are the joins, a won board has every pair joined and a release with every pair joined
-// wins, the move count never falls and is the one shown, the board view colours exactly the links of the
-// paths' steps; and the board follows the pointer: a release ends the stroke, a press takes hold exactly
-// on a dot or a path, and a drag from the held path's end over free cells in a line draws each of them.
-// The play board and the editor's test board share the rules; each says how its view shows a link and
-// the move count.
 class StormRules {
  public:
   // At the start of a level: the dots as the level placed them.

@@ -2,16 +2,15 @@
 // Random pointer input for a board, as the made-up SDL mouse events a player's hand would give: presses
 // on cells, dots and paths and around the board, strokes that follow a route for a while, moves to a
 // neighbouring cell, a diagonal one or the same cell, fast flicks across the board, skipped cells, moves
-// off the board and out of the window, hovering and releases; each
-// event is followed by one engine frame of a random length from 0 to 0.5 s. The board under test says
-// where its cells lie (StormBoard), how an event reaches the game and what to check after each event, so
-// the play board and the editor's boards share it:
+// off the board and out of the window, hovering and releases. Each event is followed by one engine frame
+// of a random length from 0 to 0.5 s, then by the check. The board under test says where its cells lie
+// (StormBoard), how an event reaches the game and what to check, so the play board and the editor's
+// boards share it:
 //
 //   test::PointerStorm storm(seed, [&](const SDL_Event& e) { devices->HandleEvent(e); },
-//                            [&](float seconds) { engine.Step(seconds); }, [&] { Check(storm.Described()); });
+//                            [&](float seconds) { engine.Step(seconds); }, [&] { Check(storm.last()); });
 //   for (int i = 0; i < events; ++i) storm.Next(board);
-//   storm.Lift(board);
-//   storm.Drag(board, solutionCells);
+//   storm.Drag(board, solutionCells);  // lifts the pointer first
 #include <SDL.h>
 
 #include <algorithm>
