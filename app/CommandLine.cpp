@@ -38,6 +38,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       (arg == "--data-dir" ? line.dataDir : line.devSession) = args[++i];
+    } else if (arg == "--set") {
+      const std::size_t equals = hasValue ? args[i + 1].find('=') : std::string::npos;
+      if (equals == std::string::npos || equals == 0) {
+        line.error = "--set needs KEY=VALUE";
+        break;
+      }
+      const std::string& setting = args[++i];
+      line.settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     } else {
       line.error = "unknown argument \"" + arg + "\"";
     }
@@ -47,10 +55,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR]\n"
+  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--set KEY=VALUE]...\n"
          "  --headless      run with no window and no sound device\n"
          "  --frames N      quit in order after N frames\n"
          "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n"
+         "  --set KEY=VALUE use VALUE for the setting KEY, over the settings files (e.g. ads.init=never)\n"
          "for development:\n"
          "  --dev-session DIR  play a scripted session that saves every frame, noting each save in DIR\n"
          "  --dev-seed N       the session's random seed (default 1)\n";

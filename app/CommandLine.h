@@ -1,10 +1,11 @@
 #pragma once
-// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--help]`, and the
-// development options `--dev-session DIR` and `--dev-seed N`.
+// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--set KEY=VALUE]...
+// [--help]`, and the development options `--dev-session DIR` and `--dev-seed N`.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tonepath {
@@ -18,6 +19,8 @@ struct CommandLine {
   // A development option: the folder of the scripted session's notes (DevSession.h), empty for none.
   std::string devSession;
   std::uint32_t devSeed = 1;
+  // Settings that win over the settings files, in the order given (a later one for the same key wins).
+  std::vector<std::pair<std::string, std::string>> settings;
   // Set when the arguments cannot be used; the message says why.
   std::string error;
 

@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlUiDrawing.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/store/Settings.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   }
 
   if (!line.dataDir.empty()) platform::DataFolder::SetOverride(line.dataDir);
+  for (const auto& [key, value] : line.settings) platform::Settings::Set(key, value);
   platform::Application::SetPersistentDataPath(platform::DataFolder::Path().string());
   // Opened before the first frame: it makes the data folder and takes its lock, and whatever keeps this
   // run from saving (no folder, a second instance, an unreadable store) is said at once.

@@ -6,6 +6,7 @@
 //   Start       once, before its first Update, in the frame after it was enabled;
 //   FixedUpdate per fixed step; Update and LateUpdate once per frame while enabled and active;
 //   OnDestroy   when it or its object is destroyed (only if it had woken);
+//   OnPostRender after each frame a camera on its object has drawn (see RenderTexture.h);
 //   OnApplicationQuit / OnApplicationFocus from the backend.
 // Routines (see Routine.h) started here belong to this behaviour: they stop when it is destroyed and
 // when its object is deactivated; disabling the behaviour alone does not stop them.
@@ -37,6 +38,7 @@ class Behaviour : public Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnPostRender() {}
   virtual void OnApplicationQuit() {}
   virtual void OnApplicationFocus(bool hasFocus) {}
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
@@ -99,6 +100,7 @@ void Engine::Step(float realDeltaSeconds) {
   }
   RunServices(ServicePhase::AfterLateUpdate);
   if (render_) render_();
+  RenderCameras();
   detail::FrameClock::phase = FramePhase::EndOfFrame;
   TickRoutines(FramePhase::EndOfFrame);
   ProcessDestroys();
@@ -118,6 +120,27 @@ void Engine::TickRoutines(FramePhase phase) {
   // Routines may start routines on other behaviours; those wait for a later moment anyway.
   const std::vector<Behaviour*> owners = routineOwners_;
   for (Behaviour* b : owners) b->TickRoutines(phase);
+}
+
+void Engine::RenderCameras() {
+  // Post-render calls may enable or disable cameras; those changes count from the next frame.
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  for (Camera* camera : cameras) {
+    if (!camera->isActiveAndEnabled()) continue;
+    // Held here, so a post-render call that releases the texture does not free it while it is read.
+    const std::shared_ptr<RenderTexture> target = camera->targetTexture;
+    if (target && targetRenderer_) targetRenderer_(*camera, *target);
+    std::vector<Behaviour*> listeners;
+    for (const auto& c : camera->gameObject().components()) {
+      Behaviour* b = c->AsBehaviour();
+      if (b != nullptr && b->isActiveAndEnabled() && b->started_) listeners.push_back(b);
+    }
+    RenderTexture::active_ = target.get();
+    for (Behaviour* b : listeners) {
+      if (b->live_) b->OnPostRender();
+    }
+    RenderTexture::active_ = nullptr;
+  }
 }
 
 void Engine::RegisterRoutineOwner(Behaviour& owner) { routineOwners_.push_back(&owner); }

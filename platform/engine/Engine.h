@@ -11,8 +11,9 @@
 // One Step is one whole frame, in this order: clocks; pending scene loads; BeforeUpdate services (input
 // devices); Start of behaviours enabled since the last frame; fixed steps (FixedUpdate, then routines
 // waiting for a fixed step); Update; routines waiting for a frame, seconds or a condition; LateUpdate;
-// AfterLateUpdate services (audio, adverts); the render hook; routines waiting for the end of the frame;
-// deferred destroys. Objects made during a frame start in the next one.
+// AfterLateUpdate services (audio, adverts); the render hook (the screen); each enabled camera's target
+// texture drawn and every camera's OnPostRender; routines waiting for the end of the frame; deferred
+// destroys. Objects made during a frame start in the next one.
 
 #include <functional>
 #include <memory>
@@ -27,8 +28,10 @@
 namespace platform {
 
 class Behaviour;
+class Camera;
 class Component;
 class GameObject;
+class RenderTexture;
 class Scene;
 
 enum class ServicePhase { BeforeUpdate, AfterLateUpdate };
@@ -58,6 +61,10 @@ class Engine {
   void RemoveFrameService(int id);
   // Drawing of the backend, called once per frame after LateUpdate and the services.
   void SetRenderHook(std::function<void()> render) { render_ = std::move(render); }
+  // Draws a camera into its target texture, called once per frame for each enabled camera that has one;
+  // the backends install it. Without one, target textures keep what they hold.
+  using TargetRenderer = std::function<void(const Camera& camera, RenderTexture& target)>;
+  void SetTargetRenderer(TargetRenderer renderer) { targetRenderer_ = std::move(renderer); }
 
   // Scene registry and loads (SceneManager forwards here).
   void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -88,6 +95,7 @@ class Engine {
   void RunServices(ServicePhase phase);
   std::vector<Behaviour*> CollectLiveBehaviours() const;
   void TickRoutines(FramePhase phase);
+  void RenderCameras();
   void ProcessDestroys();
   void UnloadScene(Scene& scene);
 
@@ -101,6 +109,7 @@ class Engine {
   std::vector<Service> services_;
   int nextServiceId_ = 1;
   std::function<void()> render_;
+  TargetRenderer targetRenderer_;
   std::vector<std::pair<int, GameObject*>> pendingObjects_;
   std::vector<PendingComponent> pendingComponents_;
   std::vector<Behaviour*> routineOwners_;

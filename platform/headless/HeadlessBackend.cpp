@@ -3,8 +3,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StopSignals.h"
+#include "platform/sdl/SdlCameraTargets.h"
 
 namespace platform {
+
+HeadlessBackend::HeadlessBackend(Engine& engine) : engine_(engine) { SdlCameraTargets::Install(engine_); }
+
+HeadlessBackend::~HeadlessBackend() { engine_.SetTargetRenderer(nullptr); }
 
 float HeadlessBackend::FrameSeconds() {
   const int rate = Application::targetFrameRate;

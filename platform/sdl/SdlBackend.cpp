@@ -7,11 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/clipboard/Clipboard.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
+#include "platform/sdl/SdlCameraTargets.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFullScreen.h"
 #include "platform/sdl/SdlSpriteDrawing.h"
 #include "platform/sdl/SdlX11Errors.h"
@@ -28,6 +31,11 @@ struct Registered {
 std::vector<Registered<SdlBackend::EventHandler>>& EventHandlers() {
   static std::vector<Registered<SdlBackend::EventHandler>> handlers;
   return handlers;
+}
+
+std::vector<Registered<SdlBackend::EventFilter>>& EventFilters() {
+  static std::vector<Registered<SdlBackend::EventFilter>> filters;
+  return filters;
 }
 
 std::vector<Registered<SdlBackend::DrawPass>>& BackdropPasses() {
@@ -65,6 +73,7 @@ struct SdlBackend::State {
   std::unique_ptr<SdlSpriteDrawing> sprites;
   std::unique_ptr<SdlX11Errors> xErrors;
   int stoppedBy = 0;
+  std::shared_ptr<SdlClipboard> clipboard;
 };
 
 SdlBackend::SdlBackend(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {
@@ -73,6 +82,8 @@ SdlBackend::SdlBackend(Engine& engine) : engine_(engine), state_(std::make_uniqu
 
 SdlBackend::~SdlBackend() {
   engine_.SetRenderHook(nullptr);
+  engine_.SetTargetRenderer(nullptr);
+  if (state_->clipboard != nullptr && &Clipboard::Current() == state_->clipboard.get()) Clipboard::Use(nullptr);
   state_->sprites.reset();
   if (state_->renderer != nullptr) SDL_DestroyRenderer(state_->renderer);
   if (state_->window != nullptr) SDL_DestroyWindow(state_->window);
@@ -131,6 +142,9 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   state_->sprites = std::make_unique<SdlSpriteDrawing>(state_->renderer);
   UpdateGameArea();
   engine_.SetRenderHook([this] { Draw(); });
+  SdlCameraTargets::Install(engine_);
+  state_->clipboard = std::make_shared<SdlClipboard>();
+  Clipboard::Use(state_->clipboard);
   return true;
 }
 
@@ -188,6 +202,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       default:
         break;
     }
+  }
+  const auto filters = EventFilters();
+  for (const auto& f : filters) {
+    if (f.run(event)) return;
   }
   const auto handlers = EventHandlers();
   for (const auto& h : handlers) h.run(event);
@@ -319,6 +337,16 @@ int SdlBackend::AddEventHandler(EventHandler handler) {
 
 void SdlBackend::RemoveEventHandler(int id) {
   std::erase_if(EventHandlers(), [id](const auto& h) { return h.id == id; });
+}
+
+int SdlBackend::AddEventFilter(EventFilter filter) {
+  const int id = NextId();
+  EventFilters().push_back({id, std::move(filter)});
+  return id;
+}
+
+void SdlBackend::RemoveEventFilter(int id) {
+  std::erase_if(EventFilters(), [id](const auto& f) { return f.id == id; });
 }
 
 int SdlBackend::AddDrawPass(DrawPass pass) {

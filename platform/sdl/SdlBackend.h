@@ -7,10 +7,14 @@
 //
 // Other platform parts plug in without editing the loop:
 //   SdlBackend::AddEventHandler   sees every SDL event, after the backend's own handling (input devices);
+//   SdlBackend::AddEventFilter    sees every SDL event before the handlers and may keep it from them
+//                                 (a full-screen advert takes the input while it is shown);
 //   SdlBackend::AddDrawPass       draws after the sprites, inside the game area (the user interface);
 //   SdlBackend::AddBackdropPass   draws before the sprites, over the camera's background colour;
 //   Engine::AddFrameService       per-frame work before or after the game's update (audio, adverts).
-// Handlers and passes can be added before or after the window opens.
+// Handlers and passes can be added before or after the window opens. While the window is open the
+// clipboard is the system's (SdlClipboard), and cameras with a target texture are drawn into it
+// (SdlCameraTargets).
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +36,8 @@ class Engine;
 class SdlBackend {
  public:
   using EventHandler = std::function<void(const SDL_Event&)>;
+  // True when it took the event: no handler sees it then.
+  using EventFilter = std::function<bool(const SDL_Event&)>;
   using DrawPass = std::function<void(SDL_Renderer* renderer, const SDL_Rect& gameArea)>;
 
   explicit SdlBackend(Engine& engine);
@@ -57,6 +63,8 @@ class SdlBackend {
   static SdlBackend* Current() { return current_; }
   static int AddEventHandler(EventHandler handler);
   static void RemoveEventHandler(int id);
+  static int AddEventFilter(EventFilter filter);
+  static void RemoveEventFilter(int id);
   static int AddDrawPass(DrawPass pass);
   static int AddBackdropPass(DrawPass pass);
   // Removes a draw or backdrop pass.

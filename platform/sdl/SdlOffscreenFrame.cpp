@@ -72,11 +72,12 @@ const std::string& SdlOffscreenFrame::error() const { return impl_->error; }
 int SdlOffscreenFrame::width() const { return impl_->width; }
 int SdlOffscreenFrame::height() const { return impl_->height; }
 
-bool SdlOffscreenFrame::Draw() {
+bool SdlOffscreenFrame::Draw() { return Draw(Camera::main()); }
+
+bool SdlOffscreenFrame::Draw(const Camera* camera) {
   Impl& d = *impl_;
   if (!ready()) return false;
   SDL_SetRenderTarget(d.renderer, d.target);
-  const Camera* camera = Camera::main();
   const Color background = camera != nullptr ? camera->backgroundColor : Color::black();
   SDL_SetRenderDrawColor(d.renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
   SDL_RenderClear(d.renderer);

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Camera;
+
 class SdlOffscreenFrame {
  public:
   SdlOffscreenFrame(int width, int height);
@@ -25,8 +27,10 @@ class SdlOffscreenFrame {
   int width() const;
   int height() const;
 
-  // Draws the running scene as the window would; false when not ready.
+  // Draws the running scene as the window would, through the main camera or the one given; false when
+  // not ready.
   bool Draw();
+  bool Draw(const Camera* camera);
   // The last drawing's pixels, rows from the top, read back from the target.
   std::vector<Color32> ReadPixels();
   Color32 PixelAt(int x, int y);

@@ -44,6 +44,11 @@ SettingsMap Read() {
   return settings;
 }
 
+SettingsMap& SetHere() {
+  static SettingsMap settings;
+  return settings;
+}
+
 SettingsMap& Loaded() {
   static SettingsMap settings = Read();
   return settings;
@@ -52,6 +57,7 @@ SettingsMap& Loaded() {
 }  // namespace
 
 std::optional<std::string> Settings::Get(std::string_view key) {
+  if (auto it = SetHere().find(key); it != SetHere().end()) return it->second;
   const SettingsMap& settings = Loaded();
   auto it = settings.find(key);
   if (it == settings.end()) return std::nullopt;
@@ -59,5 +65,9 @@ std::optional<std::string> Settings::Get(std::string_view key) {
 }
 
 void Settings::Reload() { Loaded() = Read(); }
+
+void Settings::Set(std::string key, std::string value) { SetHere().insert_or_assign(std::move(key), std::move(value)); }
+
+void Settings::ClearSet() { SetHere().clear(); }
 
 }  // namespace platform

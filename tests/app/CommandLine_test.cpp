@@ -26,6 +26,12 @@ TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
   EXPECT_EQ(session.devSession, "/tmp/notes");
   EXPECT_EQ(session.devSeed, 4294967295u);
   EXPECT_EQ(window.devSession, "") << "no session unless asked";
+
+  const CommandLine set = CommandLine::Parse({"--set", "ads.init=never", "--set", "analytics.file=a=b.jsonl", "--set", "k="});
+  EXPECT_TRUE(set.error.empty()) << set.error;
+  EXPECT_EQ(set.settings, (std::vector<std::pair<std::string, std::string>>{
+                              {"ads.init", "never"}, {"analytics.file", "a=b.jsonl"}, {"k", ""}}))
+      << "the first = splits; a value may be empty";
 }
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
@@ -43,6 +49,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--dev-seed", "-1"},
       {"--dev-seed", "4294967296"},
       {"--fullscreen"},
+      {"--set"},
+      {"--set", "ads.init"},
+      {"--set", "=never"},
       {"--headless", "--frames", "10", "extra"},
   };
   for (const auto& args : refused) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/levelgen/BruteForce.h"
+#include "tests/levelgen/LargePuzzles.h"
 #include "tests/levelgen/Picture.h"
 #include "tools/levelgen/Generator.h"
 #include "tools/levelgen/LevelRules.h"
@@ -15,80 +17,7 @@
 namespace tonepath::levelgen {
 namespace {
 
-// Counts every covering by the plainest search there is: walk each pair's path in turn through free
-// cells, count the walks that leave no cell empty. Slow, but with nothing in it to get wrong.
-class BruteForce {
- public:
-  explicit BruteForce(const Puzzle& puzzle) : puzzle_(puzzle), owner_(Cells(), kFree) {
-    for (const auto& dots : puzzle.dots) {
-      for (int cell : dots) owner_[static_cast<std::size_t>(cell)] = kDot;
-    }
-  }
-
-  long Count() {
-    count_ = 0;
-    StartPair(0);
-    return count_;
-  }
-
- private:
-  static constexpr int kFree = -1;
-  static constexpr int kDot = -2;
-
-  std::size_t Cells() const { return static_cast<std::size_t>(puzzle_.size * puzzle_.size); }
-
-  void StartPair(std::size_t pair) {
-    if (pair == puzzle_.dots.size()) {
-      if (std::none_of(owner_.begin(), owner_.end(), [](int o) { return o == kFree; })) ++count_;
-      return;
-    }
-    Walk(pair, puzzle_.dots[pair][0]);
-  }
-
-  void Walk(std::size_t pair, int cell) {
-    const int n = puzzle_.size;
-    const int x = cell % n;
-    const int y = cell / n;
-    const int around[4] = {x > 0 ? cell - 1 : -1, x + 1 < n ? cell + 1 : -1, y > 0 ? cell - n : -1, y + 1 < n ? cell + n : -1};
-    for (int next : around) {
-      if (next < 0) continue;
-      if (next == puzzle_.dots[pair][1]) {
-        StartPair(pair + 1);
-      } else if (owner_[static_cast<std::size_t>(next)] == kFree) {
-        owner_[static_cast<std::size_t>(next)] = static_cast<int>(pair);
-        Walk(pair, next);
-        owner_[static_cast<std::size_t>(next)] = kFree;
-      }
-    }
-  }
-
-  const Puzzle& puzzle_;
-  std::vector<int> owner_;
-  long count_ = 0;
-};
-
 int Cell(int x, int y, int size) { return x + y * size; }
-
-void ExpectSolutionsCover(const Puzzle& puzzle, const SolveResult& result) {
-  for (const Solution& solution : result.solutions) {
-    ASSERT_EQ(solution.paths.size(), puzzle.dots.size());
-    std::vector<int> seen(static_cast<std::size_t>(puzzle.size * puzzle.size), 0);
-    for (std::size_t k = 0; k < solution.paths.size(); ++k) {
-      const auto& path = solution.paths[k];
-      EXPECT_EQ(path.front(), puzzle.dots[k][0]);
-      EXPECT_EQ(path.back(), puzzle.dots[k][1]);
-      for (std::size_t i = 0; i < path.size(); ++i) {
-        ++seen[static_cast<std::size_t>(path[i])];
-        if (i > 0) {
-          const int dx = std::abs(path[i] % puzzle.size - path[i - 1] % puzzle.size);
-          const int dy = std::abs(path[i] / puzzle.size - path[i - 1] / puzzle.size);
-          EXPECT_EQ(dx + dy, 1);
-        }
-      }
-    }
-    EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
-  }
-}
 
 struct KnownCase {
   const char* name;
@@ -135,7 +64,7 @@ TEST(Solver, CountsHandMadeBoardsAsBruteForceDoes) {
     const SolveResult result = Solver::Count(known.puzzle, 100);
     EXPECT_TRUE(result.complete);
     EXPECT_EQ(result.count, known.coverings);
-    ExpectSolutionsCover(known.puzzle, result);
+    ExpectSolutionsCover(known.puzzle, result.solutions);
   }
 }
 
@@ -175,7 +104,7 @@ TEST(Solver, MatchesBruteForceOnRandomSmallBoards) {
     const long expected = BruteForce(puzzle).Count();
     const SolveResult result = Solver::Count(puzzle, 1000000);
     ASSERT_EQ(result.count, expected) << "trial " << trial;
-    ExpectSolutionsCover(puzzle, result);
+    ExpectSolutionsCover(puzzle, result.solutions);
     (expected == 0 ? withNone : expected == 1 ? withOne : withMore) += 1;
   }
   EXPECT_GT(withNone, 20);
@@ -220,6 +149,32 @@ TEST(Solver, GivesUpWhenTheBudgetRunsOut) {
   EXPECT_TRUE(Solver::Count(Puzzle{12, {{0, 1}}}, 2).complete);
 }
 
+TEST(Solver, DecidesPastTheSearchBudgetWithTheFrontierCounter) {
+  for (const Puzzle& puzzle : {kLongProof, kLateSecondCovering}) {
+    ASSERT_FALSE(Solver::Count(puzzle, 2, Solver::kSearchBudget).complete);
+  }
+  const SolveResult unique = Solver::Decide(kLongProof);
+  EXPECT_TRUE(unique.complete);
+  EXPECT_FALSE(unique.searched);
+  EXPECT_EQ(unique.count, 1);
+  EXPECT_TRUE(unique.solutions.empty());
+  const SolveResult spelled = Solver::Decide(kLongProof, 2, true);
+  ASSERT_EQ(spelled.solutions.size(), 1u);
+  EXPECT_EQ(spelled.solutions[0].paths, Solver::Count(kLongProof, 2).solutions[0].paths);
+
+  const SolveResult several = Solver::Decide(kLateSecondCovering, 2, true);
+  EXPECT_EQ(several.count, 2);
+  ASSERT_EQ(several.solutions.size(), 2u);
+  ExpectSolutionsCover(kLateSecondCovering, several.solutions);
+  EXPECT_NE(several.solutions[0].paths, several.solutions[1].paths);
+
+  // What the search proves within its budget keeps its proof, and so its difficulty.
+  const Puzzle rows = KnownCases()[3].puzzle;
+  const SolveResult searched = Solver::Decide(rows);
+  EXPECT_TRUE(searched.searched);
+  EXPECT_EQ(searched.steps, Solver::Count(rows).steps);
+}
+
 TEST(Solver, FindsTheOtherCoveringsOfADrawnLevel) {
   // A level that keeps every rule of a shipped level but whose dots do not pin it down: c and d can
   // share the cells around D in other ways.
@@ -229,7 +184,7 @@ TEST(Solver, FindsTheOtherCoveringsOfADrawnLevel) {
   const SolveResult all = Solver::Count(puzzle, 100);
   EXPECT_EQ(all.count, BruteForce(puzzle).Count());
   EXPECT_EQ(all.count, 8);
-  ExpectSolutionsCover(puzzle, all);
+  ExpectSolutionsCover(puzzle, all.solutions);
   std::vector<std::vector<std::vector<int>>> found;
   for (const Solution& solution : all.solutions) found.push_back(solution.paths);
   EXPECT_NE(std::find(found.begin(), found.end(), drawn.paths), found.end());

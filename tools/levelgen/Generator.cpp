@@ -248,6 +248,14 @@ void PutInReadingOrder(Solution& solution) {
   std::sort(solution.paths.begin(), solution.paths.end(), [](const Path& a, const Path& b) { return a.front() < b.front(); });
 }
 
+// A level's difficulty is the search's work to prove it, so a covering the frontier counter proved unique
+// is searched again within the proof budget; false when the search needs more.
+bool Graded(const Solution& solution, SolveResult& proof) {
+  if (proof.searched) return true;
+  proof = Solver::Count(PuzzleOf(solution), 2, Generator::kProofBudget);
+  return proof.complete;
+}
+
 }  // namespace
 
 std::optional<Solution> Generator::RandomCover(int size, int targetPairs, Rng& rng) {
@@ -292,14 +300,15 @@ std::optional<GeneratedLevel> Generator::Make(const PackProfile& profile, std::u
     if (pairs < profile.minPairs || pairs > profile.maxPairs) return std::nullopt;
     // The solver's path is fixed by the order of the pairs, so prove the level in the order it is written.
     PutInReadingOrder(solution);
-    proof = Solver::Count(PuzzleOf(solution), 2, kProofBudget);
-    if (!proof.complete || proof.count == 0) return std::nullopt;
+    proof = Solver::Decide(PuzzleOf(solution), 2, true);
+    if (proof.count == 0) return std::nullopt;
     if (proof.count == 1) break;
     const std::vector<int> mine = OwnerGrid(solution);
     const auto other = std::find_if(proof.solutions.begin(), proof.solutions.end(),
                                     [&](const Solution& s) { return OwnerGrid(s) != mine; });
     if (other == proof.solutions.end() || !CutWhereAmbiguous(solution, *other, rng)) return std::nullopt;
   }
+  if (!Graded(solution, proof)) return std::nullopt;
   // Cutting may have left more pairs than drawn, and dull paths: join neighbouring paths again while the
   // covering stays unique, which gives fewer and longer paths. Once the drawn count is reached, only joins
   // that take up a dull path are tried, and only while there are too many of those.
@@ -323,8 +332,8 @@ std::optional<GeneratedLevel> Generator::Make(const PackProfile& profile, std::u
       trial.paths[p] = *Joined(trial.paths[p], trial.paths[q], profile.size, rng);
       trial.paths.erase(trial.paths.begin() + static_cast<std::ptrdiff_t>(q));
       PutInReadingOrder(trial);
-      SolveResult result = Solver::Count(PuzzleOf(trial), 2, kProofBudget);
-      if (result.complete && result.count == 1) {
+      SolveResult result = Solver::Decide(PuzzleOf(trial), 2);
+      if (result.count == 1 && Graded(trial, result)) {
         solution = std::move(trial);
         proof = std::move(result);
         joinedOne = true;

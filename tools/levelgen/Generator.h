@@ -2,12 +2,12 @@
 //
 // `Generator::Make` draws a random covering of the board by paths (grown as random walks that never touch
 // themselves, short leftovers joined onto neighbours, neighbouring paths joined until the pair count is
-// reached), then asks the solver whether the dots alone allow another covering. While they do, it cuts
+// reached), then asks the solver (`Solver::Decide`) whether the dots alone allow another covering. While they do, it cuts
 // one of its paths in two where the other covering differs, which pins that place down; then it joins
 // neighbouring paths again as long as the covering stays unique and more pairs are left than it drew, or
 // dull paths (three cells, or straight) that a join can take up. The result is a level whose covering is
-// unique and proven so within the node budget, with few dull paths and a difficulty above 0 (the obvious
-// moves alone do not solve it), or nothing. Everything follows from the seed, so a candidate can be made
+// unique, whose search proof (which grades it) fits the proof budget, with few dull paths and a
+// difficulty above 0 (the obvious moves alone do not solve it), or nothing. Everything follows from the seed, so a candidate can be made
 // again on any thread.
 #pragma once
 
@@ -28,8 +28,8 @@ struct GeneratedLevel {
 
 class Generator {
  public:
-  // Proofs that need more nodes than this are given up: the level would be slow to check and rarely fair.
-  static constexpr std::uint64_t kProofBudget = 1000;
+  // Proofs that need more nodes than this are given up: the level would be slow to check.
+  static constexpr std::uint64_t kProofBudget = 100000;
   // How many joins of neighbouring paths are tried, each with a proof, before a level keeps its pairs.
   static constexpr int kJoinAttempts = 6;
   // A level may hold one dull path (three cells, or straight) per this many pairs: such a path is barely

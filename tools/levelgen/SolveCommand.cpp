@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "core/LevelText.h"
+#include "tools/levelgen/FrontierCounter.h"
 #include "tools/levelgen/LevelCodec.h"
 #include "tools/levelgen/Solver.h"
 
 namespace tonepath::levelgen {
 
-bool SolveCommand::Run(std::string_view fileText, std::ostream& out, std::ostream& errors, std::uint64_t nodeBudget) {
+bool SolveCommand::Run(std::string_view fileText, std::ostream& out, std::ostream& errors, bool countAll) {
   std::vector<std::string> rows = LevelText::SplitRows(fileText);
   if (!rows.empty() && rows.back().empty()) rows.pop_back();
   bool allRead = true;
@@ -28,17 +29,17 @@ bool SolveCommand::Run(std::string_view fileText, std::ostream& out, std::ostrea
       continue;
     }
     const auto started = std::chrono::steady_clock::now();
-    const SolveResult result = Solver::Count(puzzle, 2, nodeBudget);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    const char* count = !result.complete ? "?" : result.count >= 2 ? "2+" : result.count == 1 ? "1" : "0";
-    char line[64];
-    std::snprintf(line, sizeof line, "%zu %s %.3f", row, count, ms);
-    out << line << std::endl;  // a script may read each row as it comes
-    if (!result.complete) {
-      errors << "row " << row << ": gave up after " << result.nodes << " search positions, " << result.count
-             << " coverings found\n";
-      allRead = false;
+    std::string count;
+    if (countAll) {
+      count = FrontierCounter::CountAll(puzzle).ToString();
+    } else {
+      const int found = Solver::Decide(puzzle, 2).count;
+      count = found >= 2 ? "2+" : std::to_string(found);
     }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    char milliseconds[32];
+    std::snprintf(milliseconds, sizeof milliseconds, "%.3f", ms);
+    out << row << ' ' << count << ' ' << milliseconds << std::endl;  // a script may read each row as it comes
   }
   return allRead;
 }

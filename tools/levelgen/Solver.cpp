@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdlib>
 
+#include "tools/levelgen/FrontierCounter.h"
+
 namespace tonepath::levelgen {
 namespace {
 
@@ -404,6 +406,17 @@ std::string Solver::Problem(const Puzzle& puzzle) {
 SolveResult Solver::Count(const Puzzle& puzzle, int limit, std::uint64_t nodeBudget) {
   if (!Problem(puzzle).empty() || limit < 1) return SolveResult{};
   return Search(puzzle, limit, nodeBudget).Run(puzzle);
+}
+
+SolveResult Solver::Decide(const Puzzle& puzzle, int limit, bool spell) {
+  SolveResult result = Count(puzzle, limit, kSearchBudget);
+  if (result.complete) return result;
+  FrontierCount exact = FrontierCounter::Count(puzzle, limit, spell ? limit : 0);
+  result.count = exact.count;
+  result.complete = true;
+  result.searched = false;
+  result.solutions = std::move(exact.solutions);
+  return result;
 }
 
 }  // namespace tonepath::levelgen

@@ -10,6 +10,9 @@
 // counts every cell the search filled and every pair it joined on the way, in the branches it threw away
 // too.
 //
+// `Decide` answers every puzzle it can take: the search above first, as it proves most levels in
+// microseconds, and the frontier counter once the search has looked at `kSearchBudget` positions.
+//
 // `Difficulty` is the level packs' measure: the steps of the proof less the obvious ones, the moves of an
 // end with a single way on that lead to the solution. A player makes those without thinking; every other
 // step stands for a cell only the rule for empty cells gives, a guess, or work spent in a branch that
@@ -27,6 +30,8 @@ namespace tonepath::levelgen {
 struct SolveResult {
   int count = 0;                     // solutions found, at most the limit
   bool complete = true;              // false when the node budget ran out first
+  bool searched = true;              // false when `Decide` took the count from the frontier counter, so
+                                     // the work and difficulty below are only the search's unfinished part
   std::uint64_t nodes = 0;           // search positions visited
   std::uint64_t steps = 0;           // cells filled and pairs joined, forced or guessed
   std::uint64_t easySteps = 0;       // steps an end with a single way on made, outside thrown-away branches
@@ -40,6 +45,8 @@ class Solver {
   static constexpr int kMinSize = 2;
   static constexpr int kMaxSize = 12;
   static constexpr int kMaxPairs = 16;
+  // The search positions `Decide` spends before it hands a puzzle to the frontier counter.
+  static constexpr std::uint64_t kSearchBudget = 500;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
   // or on one cell).
@@ -48,6 +55,10 @@ class Solver {
   // Counts covering solutions up to `limit`. A `nodeBudget` of 0 means no budget. A puzzle with a
   // `Problem` counts 0.
   static SolveResult Count(const Puzzle& puzzle, int limit = 2, std::uint64_t nodeBudget = 0);
+
+  // Counts covering solutions up to `limit`, always to the end. The solutions come with the count when
+  // the search found them, or when `spell` asks the frontier counter for them.
+  static SolveResult Decide(const Puzzle& puzzle, int limit = 2, bool spell = false);
 };
 
 }  // namespace tonepath::levelgen

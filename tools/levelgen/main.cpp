@@ -1,7 +1,7 @@
 // levelgen: makes, solves and checks the game's built-in level packs.
 //
 //   levelgen generate [--seed N] [--threads N] [--out DIR]   write the six packs DIR/0 .. DIR/5
-//   levelgen solve FILE                                       count the coverings of every level text of FILE
+//   levelgen solve [--count-all] FILE                         count the coverings of every level text of FILE
 //   levelgen check [DIR]                                      check every rule of the packs in DIR
 //
 // DIR defaults to the repository's data/levels.
@@ -27,7 +27,7 @@ using namespace tonepath::levelgen;
 
 int Usage() {
   std::cerr << "usage: levelgen generate [--seed N] [--threads N] [--out DIR]\n"
-               "       levelgen solve FILE\n"
+               "       levelgen solve [--count-all] FILE\n"
                "       levelgen check [DIR]\n";
   return 2;
 }
@@ -100,13 +100,13 @@ int Generate(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Solve(const std::string& path) {
+int Solve(const std::string& path, bool countAll) {
   const std::optional<std::string> text = ReadTextFile(path);
   if (!text) {
     std::cerr << "cannot read " << path << "\n";
     return 1;
   }
-  return SolveCommand::Run(*text, std::cout, std::cerr) ? 0 : 1;
+  return SolveCommand::Run(*text, std::cout, std::cerr, countAll) ? 0 : 1;
 }
 
 int Check(const std::filesystem::path& folder) {
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "generate") return Generate(rest);
-  if (args[0] == "solve" && rest.size() == 1) return Solve(rest[0]);
+  if (args[0] == "solve" && rest.size() == 1) return Solve(rest[0], false);
+  if (args[0] == "solve" && rest.size() == 2 && rest[0] == "--count-all") return Solve(rest[1], true);
   if (args[0] == "check" && rest.size() <= 1) return Check(rest.empty() ? DefaultFolder() : std::filesystem::path(rest[0]));
   return Usage();
 }

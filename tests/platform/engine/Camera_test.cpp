@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RenderTexture.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 
@@ -51,6 +56,53 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraAndForgetsDisabledOnes) {
   EXPECT_EQ(Camera::main(), &first);
   first.SetEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// Notes what its post-render call could read.
+class PostRenderProbe : public Behaviour {
+ public:
+  explicit PostRenderProbe(std::vector<std::string>& log) : log_(log) {}
+  void OnPostRender() override {
+    const RenderTexture* active = RenderTexture::active();
+    log_.push_back(gameObject().name() + (active ? " reads " + std::to_string(active->PixelAt(0, 0).r) : " reads none"));
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST_F(CameraTest, EachFrameTargetsAreDrawnThenEveryCamerasObjectHearsItsPostRender) {
+  std::vector<std::string> log;
+  std::vector<const Camera*> drawn;
+  engine.SetTargetRenderer([&](const Camera& camera, RenderTexture& target) {
+    drawn.push_back(&camera);
+    target.pixels()[0] = Color32{7, 0, 0, 255};
+  });
+  GameObject& screen = engine.activeScene().CreateObject("screen");
+  screen.AddComponent<Camera>();
+  screen.AddComponent<PostRenderProbe>(log);
+  GameObject& target = engine.activeScene().CreateObject("target");
+  auto& targetCamera = target.AddComponent<Camera>();
+  targetCamera.targetTexture = RenderTexture::GetTemporary(4, 2);
+  target.AddComponent<PostRenderProbe>(log);
+  auto& off = target.AddComponent<PostRenderProbe>(log);
+  off.SetEnabled(false);
+  // Not on a camera's object: never called.
+  engine.activeScene().CreateObject("other").AddComponent<PostRenderProbe>(log);
+
+  engine.Step(0.1f);
+  EXPECT_EQ(drawn, std::vector<const Camera*>{&targetCamera});
+  EXPECT_EQ(log, (std::vector<std::string>{"screen reads none", "target reads 7"}));
+  EXPECT_EQ(RenderTexture::active(), nullptr) << "only during the call";
+
+  log.clear();
+  drawn.clear();
+  RenderTexture::ReleaseTemporary(targetCamera.targetTexture);
+  EXPECT_EQ(RenderTexture::liveCount(), 0);
+  target.SetActive(false);
+  engine.Step(0.1f);
+  EXPECT_TRUE(drawn.empty());
+  EXPECT_EQ(log, std::vector<std::string>{"screen reads none"});
 }
 
 }  // namespace

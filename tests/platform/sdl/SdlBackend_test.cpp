@@ -107,6 +107,39 @@ TEST_F(SdlBackendTest, EventHandlersSeeEveryEvent) {
   EXPECT_EQ(seen, 2);
 }
 
+TEST_F(SdlBackendTest, AnEventAFilterTakesReachesNoHandlerWhileTheBackendStillSeesIt) {
+  SdlBackend backend(engine);
+  std::string error;
+  ASSERT_TRUE(backend.Open("test", error)) << error;
+  std::vector<Sint32> handled;
+  std::vector<Sint32> filtered;
+  const int handler = SdlBackend::AddEventHandler([&](const SDL_Event& e) {
+    if (e.type == SDL_USEREVENT) handled.push_back(e.user.code);
+  });
+  const int filter = SdlBackend::AddEventFilter([&](const SDL_Event& e) {
+    if (e.type != SDL_USEREVENT) return false;
+    filtered.push_back(e.user.code);
+    return e.user.code == 1;
+  });
+  for (const Sint32 code : {1, 2}) {
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    user.user.code = code;
+    SDL_PushEvent(&user);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  const int greedy = SdlBackend::AddEventFilter([](const SDL_Event& e) { return e.type == SDL_QUIT; });
+  SDL_PushEvent(&quit);
+  backend.Run(3);
+  SdlBackend::RemoveEventFilter(greedy);
+  SdlBackend::RemoveEventFilter(filter);
+  SdlBackend::RemoveEventHandler(handler);
+  EXPECT_EQ(filtered, (std::vector<Sint32>{1, 2}));
+  EXPECT_EQ(handled, std::vector<Sint32>{2});
+  EXPECT_TRUE(Application::quitRequested()) << "a window close is the backend's whatever the filters take";
+}
+
 TEST_F(SdlBackendTest, WindowCannotShrinkBelowAUsablePortraitSize) {
   SdlBackend backend(engine);
   std::string error;

@@ -1,0 +1,203 @@
+#include "tools/levelgen/FrontierCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/LevelText.h"
+#include "tests/levelgen/BruteForce.h"
+#include "tests/levelgen/LargePuzzles.h"
+#include "tools/levelgen/Generator.h"
+#include "tools/levelgen/LevelCodec.h"
+#include "tools/levelgen/PackProfile.h"
+#include "tools/levelgen/Rng.h"
+#include "tools/levelgen/Solver.h"
+#include "tools/levelgen/Symmetry.h"
+#include "tools/levelgen/TextFile.h"
+
+namespace tonepath::levelgen {
+namespace {
+
+// Counts as the counter's own answer up to `limit` must be: the exact count, capped.
+void ExpectCount(const Puzzle& puzzle, long expected) {
+  EXPECT_EQ(FrontierCounter::CountAll(puzzle).Clamped(), static_cast<std::uint64_t>(expected));
+  for (int limit : {1, 2, 3, 1000}) EXPECT_EQ(FrontierCounter::Count(puzzle, limit).count, std::min<long>(expected, limit));
+  const FrontierCount spelled = FrontierCounter::Count(puzzle, 1000, 1000);
+  EXPECT_EQ(static_cast<long>(spelled.solutions.size()), std::min<long>(expected, 1000));
+  ExpectSolutionsCover(puzzle, spelled.solutions);
+  std::set<std::vector<std::vector<int>>> distinct;
+  for (const Solution& solution : spelled.solutions) distinct.insert(solution.paths);
+  EXPECT_EQ(distinct.size(), spelled.solutions.size());
+}
+
+TEST(FrontierCounter, CountsEverySmallBoardAsBruteForceDoes) {
+  std::vector<Puzzle> puzzles;
+  // Every placement of one pair on boards of up to 4 x 4, and of two pairs on 3 x 3.
+  for (int size = 2; size <= 4; ++size) {
+    for (int a = 0; a < size * size; ++a) {
+      for (int b = a + 1; b < size * size; ++b) puzzles.push_back({size, {{a, b}}});
+    }
+  }
+  for (int a = 0; a < 9; ++a) {
+    for (int b = a + 1; b < 9; ++b) {
+      for (int c = a + 1; c < 9; ++c) {
+        for (int d = c + 1; d < 9; ++d) {
+          if (c != b && d != b) puzzles.push_back({3, {{a, b}, {c, d}}});
+        }
+      }
+    }
+  }
+  // Random dots and random coverings of 5 x 5 with three to five pairs.
+  Rng rng(23);
+  while (puzzles.size() < 900) {
+    Puzzle puzzle{5, {}};
+    if (rng.Chance(50)) {
+      if (const std::optional<Solution> cover = Generator::RandomCover(5, rng.Between(3, 5), rng)) puzzle = PuzzleOf(*cover);
+    } else {
+      std::vector<int> cells(25);
+      std::iota(cells.begin(), cells.end(), 0);
+      for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(i + 1)))]);
+      for (std::size_t p = 0; p < static_cast<std::size_t>(rng.Between(3, 5)); ++p) puzzle.dots.push_back({cells[2 * p], cells[2 * p + 1]});
+    }
+    if (puzzle.dots.size() >= 3) puzzles.push_back(puzzle);
+  }
+  std::array<int, 3> byCount{};  // none, one, more
+  for (const Puzzle& puzzle : puzzles) {
+    const long expected = BruteForce(puzzle).Count();
+    SCOPED_TRACE(testing::Message() << "size " << puzzle.size << ", first dots " << puzzle.dots[0][0] << " "
+                                    << puzzle.dots[0][1] << ", " << puzzle.dots.size() << " pairs");
+    ExpectCount(puzzle, expected);
+    ++byCount[static_cast<std::size_t>(std::min(expected, 2L))];
+  }
+  for (int found : byCount) EXPECT_GT(found, 50);
+}
+
+TEST(FrontierCounter, ProvesEveryShippedLevelAndSpellsItsCovering) {
+  for (const PackProfile& profile : kPackProfiles) {
+    const auto file = std::filesystem::path(TONEPATH_SOURCE_DIR) / "data" / "levels" / std::to_string(profile.pack);
+    const std::optional<std::string> text = ReadTextFile(file);
+    ASSERT_TRUE(text);
+    std::vector<std::string> rows = LevelText::SplitRows(*text);
+    rows.pop_back();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const Solution level = LevelCodec::Read(rows[row])->solution;
+      const FrontierCount result = FrontierCounter::Count(PuzzleOf(level), 2, 2);
+      ASSERT_EQ(result.count, 1) << "pack " << profile.pack << " row " << row;
+      EXPECT_EQ(result.solutions[0].paths, level.paths) << "pack " << profile.pack << " row " << row;
+    }
+  }
+}
+
+// Random dots and random coverings on every board size: wherever the search finishes, both count alike.
+// Large boards take the counter longest, so fewer of them are tried.
+TEST(FrontierCounter, AgreesWithTheSearchOnRandomPuzzles) {
+  constexpr std::array<int, 8> kTrialsBySize = {500, 500, 400, 300, 200, 150, 40, 30};
+  Rng rng(31);
+  int compared = 0;
+  std::array<int, 3> byCount{};
+  for (int size = 5; size <= 12; ++size) {
+    for (int trial = 0; trial < kTrialsBySize[static_cast<std::size_t>(size - 5)]; ++trial) {
+      Puzzle puzzle{size, {}};
+      if (trial % 3 != 0) {
+        const std::optional<Solution> cover = Generator::RandomCover(size, rng.Between(1, 16), rng);
+        if (!cover || cover->paths.size() > static_cast<std::size_t>(Solver::kMaxPairs)) continue;
+        puzzle = PuzzleOf(*cover);
+      } else {
+        std::vector<int> cells(static_cast<std::size_t>(size * size));
+        std::iota(cells.begin(), cells.end(), 0);
+        for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(i + 1)))]);
+        const auto pairs = static_cast<std::size_t>(rng.Between(1, std::min(Solver::kMaxPairs, size * size / 2)));
+        for (std::size_t p = 0; p < pairs; ++p) puzzle.dots.push_back({cells[2 * p], cells[2 * p + 1]});
+      }
+      const SolveResult search = Solver::Count(puzzle, 3, 20000);
+      if (!search.complete) continue;
+      ++compared;
+      ++byCount[static_cast<std::size_t>(std::min(search.count, 2))];
+      ASSERT_EQ(FrontierCounter::Count(puzzle, 3).count, search.count) << "size " << size << " trial " << trial;
+    }
+  }
+  EXPECT_GT(compared, 1800);
+  for (int found : byCount) EXPECT_GT(found, 200);
+}
+
+TEST(FrontierCounter, EdgeCases) {
+  struct Case {
+    const char* name;
+    Puzzle puzzle;
+    std::uint64_t coverings;
+  };
+  const Case cases[] = {
+      {"dots on one cell", {5, {{3, 3}}}, 0},
+      {"two pairs sharing a dot", {5, {{0, 4}, {4, 20}}}, 0},
+      {"every pair side by side", {4, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}}}, 1},
+      // The pair side by side joins at once or goes round through the middle cell.
+      {"a pair side by side that may go round", {3, {{0, 1}, {2, 6}}}, 2},
+      // One pair from a corner to the next on an open board: every way to walk all 144 cells.
+      {"one pair on 12 x 12", {12, {{0, 11}}}, 2568944901392936854ull},
+      {"one pair on 12 x 12 whose dots share a shade", {12, {{0, 2}}}, 0},
+      {"16 pairs on 12 x 12", kSixteenPairs, 1},
+      {"a long proof on 12 x 12", kLongProof, 1},
+      {"crossing pairs", {3, {{3, 5}, {1, 7}}}, 0},
+      // The corner between two dots of different pairs can only be filled by joining them.
+      {"a corner no pair can fill", {3, {{1, 2}, {3, 6}}}, 0},
+  };
+  for (const Case& known : cases) {
+    SCOPED_TRACE(known.name);
+    EXPECT_EQ(FrontierCounter::CountAll(known.puzzle).Clamped(), known.coverings);
+    EXPECT_EQ(FrontierCounter::Count(known.puzzle, 2).count, static_cast<int>(std::min<std::uint64_t>(known.coverings, 2)));
+  }
+  const FrontierCount unique = FrontierCounter::Count(kSixteenPairs, 2, 2);
+  ASSERT_EQ(unique.solutions.size(), 1u);
+  ExpectSolutionsCover(kSixteenPairs, unique.solutions);
+  EXPECT_EQ(unique.solutions[0].paths, Solver::Count(kSixteenPairs, 1).solutions[0].paths);
+}
+
+// The counter sweeps the board from whichever side is cheapest, which the board's turn changes; the
+// count must not.
+TEST(FrontierCounter, TheCountDoesNotDependOnHowTheBoardIsTurned) {
+  const Puzzle fewPairs{9, {{0, 80}, {4, 40}, {10, 62}, {30, 33}}};
+  for (const Puzzle& puzzle : {fewPairs, kLongProof}) {
+    const WideCount count = FrontierCounter::CountAll(puzzle);
+    for (int which = 1; which < Symmetry::kCount; ++which) {
+      Puzzle turned{puzzle.size, {}};
+      for (const auto& dots : puzzle.dots) {
+        turned.dots.push_back({Symmetry::Map(dots[0], puzzle.size, which), Symmetry::Map(dots[1], puzzle.size, which)});
+      }
+      EXPECT_EQ(FrontierCounter::CountAll(turned), count) << "symmetry " << which;
+    }
+  }
+}
+
+TEST(WideCount, AddsWithCarriesAndPrintsInDecimal) {
+  struct Power {
+    int exponent;
+    const char* decimal;
+  };
+  const Power powers[] = {
+      {0, "1"},
+      {32, "4294967296"},
+      {64, "18446744073709551616"},
+      {100, "1267650600228229401496703205376"},
+      {144, "22300745198530623141535718272648361505980416"},
+  };
+  for (const Power& power : powers) {
+    WideCount value(1);
+    for (int i = 0; i < power.exponent; ++i) value += value;
+    EXPECT_EQ(value.ToString(), power.decimal);
+    EXPECT_EQ(value.Clamped(), power.exponent < 64 ? std::uint64_t{1} << power.exponent : UINT64_MAX);
+  }
+  EXPECT_EQ(WideCount().ToString(), "0");
+  EXPECT_TRUE(WideCount().IsZero());
+  WideCount sum(999'999'999'999'999'999ull);
+  sum += WideCount(1);
+  EXPECT_EQ(sum.ToString(), "1000000000000000000");
+  EXPECT_EQ(WideCount(1'000'000'001).ToString(), "1000000001");
+}
+
+}  // namespace
+}  // namespace tonepath::levelgen

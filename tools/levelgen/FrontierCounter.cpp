@@ -1,0 +1,401 @@
+#include "tools/levelgen/FrontierCounter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "tools/levelgen/Solver.h"
+#include "tools/levelgen/Symmetry.h"
+
+namespace tonepath::levelgen {
+namespace {
+
+// The cut before cell (x, y) runs along the bottom of the cells of row y left of x, down the left side
+// of (x, y) and along the bottom of row y - 1 from x on. Its n + 1 edges are held in that order, five
+// bits each: slot j < x is the edge below (j, y), slot x the edge into (x, y) from its left, slot j > x
+// the edge above (j - 1, y). Deciding (x, y) turns slots x and x + 1 (its ways in from the left and from
+// above) into its ways out downwards and to the right, which are slots x and x + 1 of the next cut.
+// A slot is empty, holds a path that leads to a dot of pair p (kFirstPair + p), or one end of a path
+// piece with no dot yet; such pieces never cross, so their ends pair up like brackets.
+__extension__ typedef unsigned __int128 Cut;
+
+constexpr int kSlotBits = 5;
+constexpr unsigned kSlotMask = 31;
+constexpr unsigned kEmpty = 0;
+constexpr unsigned kOpen = 1;
+constexpr unsigned kClose = 2;
+constexpr unsigned kFirstPair = 3;
+static_assert(kFirstPair + Solver::kMaxPairs - 1 <= kSlotMask);
+static_assert((Solver::kMaxSize + 1) * kSlotBits <= 128);
+
+constexpr std::uint8_t kRight = 1;
+constexpr std::uint8_t kDown = 2;
+constexpr int kNoPair = -1;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+unsigned SlotOf(Cut cut, int slot) { return static_cast<unsigned>(cut >> (kSlotBits * slot)) & kSlotMask; }
+
+Cut WithSlot(Cut cut, int slot, unsigned value) {
+  const int shift = kSlotBits * slot;
+  return (cut & ~(static_cast<Cut>(kSlotMask) << shift)) | (static_cast<Cut>(value) << shift);
+}
+
+bool IsPieceEnd(unsigned value) { return value == kOpen || value == kClose; }
+
+// The slot of the other end of the dotless piece with an end at `slot`.
+int PartnerOf(Cut cut, int slot) {
+  const unsigned own = SlotOf(cut, slot);
+  const int step = own == kOpen ? 1 : -1;
+  int depth = 0;
+  for (int at = slot + step;; at += step) {
+    const unsigned value = SlotOf(cut, at);
+    if (value == own) {
+      ++depth;
+    } else if (IsPieceEnd(value)) {
+      if (depth == 0) return at;
+      --depth;
+    }
+  }
+}
+
+// False when what arrives at a cell from the left and from above cannot be joined there: the two ends of
+// one piece would close a loop, and paths to two different pairs would meet.
+bool CanJoin(unsigned left, unsigned up) {
+  if (IsPieceEnd(left) || IsPieceEnd(up)) return !(left == kOpen && up == kClose);
+  return left == up;
+}
+
+// Joins what arrives at slots x (from the left) and x + 1 (from above) inside one cell; `joined` is the
+// cut with both slots already cleared.
+std::optional<Cut> JoinBoth(Cut cut, Cut joined, int x) {
+  const unsigned left = SlotOf(cut, x);
+  const unsigned up = SlotOf(cut, x + 1);
+  if (!CanJoin(left, up)) return std::nullopt;
+  if (IsPieceEnd(left) && IsPieceEnd(up)) {
+    // The far ends of the two pieces become the ends of one; brackets that meet as ")(" need no change.
+    if (left == kOpen && up == kOpen) return WithSlot(joined, PartnerOf(cut, x + 1), kOpen);
+    if (left == kClose && up == kClose) return WithSlot(joined, PartnerOf(cut, x), kClose);
+    return joined;
+  }
+  if (IsPieceEnd(left)) return WithSlot(joined, PartnerOf(cut, x), up);
+  if (IsPieceEnd(up)) return WithSlot(joined, PartnerOf(cut, x + 1), left);
+  return joined;
+}
+
+// A dot takes what arrives at `slot`: a piece leads to the dot's pair from then on, a path of its own
+// pair is finished.
+std::optional<Cut> EndAtDot(Cut cut, Cut joined, int slot, unsigned pair) {
+  const unsigned arriving = SlotOf(cut, slot);
+  if (IsPieceEnd(arriving)) return WithSlot(joined, PartnerOf(cut, slot), pair);
+  if (arriving != pair) return std::nullopt;
+  return joined;
+}
+
+struct Move {
+  Cut cut;
+  std::uint8_t edges;  // kRight and kDown: the cell's ways out that the move uses
+};
+
+// The puzzle as one sweep sees it: turned by a symmetry of the square so that the sweep's reading order
+// starts at another side of the board.
+class Board {
+ public:
+  Board(const Puzzle& puzzle, int symmetry) : size_(puzzle.size), symmetry_(symmetry), pairOf_(At(size_ * size_), kNoPair) {
+    for (std::size_t p = 0; p < puzzle.dots.size(); ++p) {
+      for (int cell : puzzle.dots[p]) pairOf_[At(Symmetry::Map(cell, size_, symmetry))] = static_cast<int>(p);
+    }
+  }
+
+  int size() const { return size_; }
+  int symmetry() const { return symmetry_; }
+
+  // The cuts after deciding cell (x, y) from `cut`, at most two, already moved on to the next row after
+  // the last cell of one.
+  int Moves(Cut cut, int x, int y, std::array<Move, 2>& out) const {
+    const bool canRight = x + 1 < size_;
+    const bool canDown = y + 1 < size_;
+    // The cell's two slots and the one after them, read with a single wide shift.
+    const int shift = kSlotBits * x;
+    const auto near = static_cast<std::uint64_t>(cut >> shift);
+    const auto left = static_cast<unsigned>(near) & kSlotMask;
+    const auto up = static_cast<unsigned>(near >> kSlotBits) & kSlotMask;
+    const Cut cleared = cut & ~(static_cast<Cut>(kSlotMask | (kSlotMask << kSlotBits)) << shift);
+    const auto at = [&](Cut value, int slot) { return value << (shift + kSlotBits * slot); };
+    const int pair = pairOf_[At(x + y * size_)];
+    int count = 0;
+    const auto add = [&](Cut next, std::uint8_t edges) {
+      out[At(count++)] = {canRight ? next : next << kSlotBits, edges};
+    };
+    // A path sent right meets at once whatever comes into the next cell from above; when that cannot
+    // be taken there, the move is dropped now rather than one cell later.
+    const unsigned nextUp = canRight ? static_cast<unsigned>(near >> (2 * kSlotBits)) & kSlotMask : kEmpty;
+    const bool nextTakes = nextUp == kEmpty || pairOf_[At(x + 1 + y * size_)] == kNoPair;
+    const auto leave = [&](unsigned value) {
+      if (canDown) add(cleared | at(value, 0), kDown);
+      if (canRight && nextTakes && (nextUp == kEmpty || CanJoin(value, nextUp))) add(cleared | at(value, 1), kRight);
+    };
+    const auto keep = [&](std::optional<Cut> joined) {
+      if (joined) add(*joined, 0);
+    };
+    if (pair != kNoPair) {
+      const unsigned colour = kFirstPair + static_cast<unsigned>(pair);
+      if (left == kEmpty && up == kEmpty) {
+        leave(colour);
+      } else if (left == kEmpty || up == kEmpty) {
+        keep(EndAtDot(cut, cleared, left == kEmpty ? x + 1 : x, colour));
+      }
+      return count;
+    }
+    if (left == kEmpty && up == kEmpty) {
+      if (canRight && canDown && nextTakes) add(cleared | at(kOpen | (kClose << kSlotBits), 0), kRight | kDown);
+    } else if (left == kEmpty || up == kEmpty) {
+      leave(left | up);
+    } else {
+      keep(JoinBoth(cut, cleared, x));
+    }
+    return count;
+  }
+
+ private:
+  int size_;
+  int symmetry_;
+  std::vector<int> pairOf_;
+};
+
+std::uint64_t HashOf(Cut cut) {
+  std::uint64_t h = static_cast<std::uint64_t>(cut) ^ (static_cast<std::uint64_t>(cut >> 64) * 0x9E3779B97F4A7C15ull);
+  h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 29);
+}
+
+// Sums tallies: capped at a limit for counting up to it, or exact.
+template <class Tally>
+void AddTo(Tally& sum, const Tally& more, std::uint32_t cap) {
+  if constexpr (std::is_same_v<Tally, WideCount>) {
+    sum += more;
+  } else {
+    sum = std::min(cap, sum + more);
+  }
+}
+
+// All states of one cut: the distinct cuts and how many partial coverings reach each, merged through an
+// open-addressing table of their indices.
+template <class Tally>
+class Layer {
+ public:
+  std::size_t size() const { return cuts_.size(); }
+  Cut CutAt(std::size_t i) const { return cuts_[i]; }
+  const Tally& TallyAt(std::size_t i) const { return tallies_[i]; }
+  const std::vector<Cut>& cuts() const { return cuts_; }
+
+  void Clear(std::size_t expected) {
+    cuts_.clear();
+    tallies_.clear();
+    std::size_t wanted = 16;
+    while (wanted < 2 * expected) wanted *= 2;
+    Rebuild(wanted);
+  }
+
+  void Add(Cut cut, const Tally& tally, std::uint32_t cap) {
+    for (std::size_t at = HashOf(cut) & mask_;; at = (at + 1) & mask_) {
+      std::uint32_t& entry = table_[at];
+      if (entry == kFree) {
+        entry = static_cast<std::uint32_t>(cuts_.size());
+        cuts_.push_back(cut);
+        tallies_.push_back(tally);
+        if (2 * cuts_.size() > table_.size()) Rebuild(2 * table_.size());
+        return;
+      }
+      if (cuts_[entry] == cut) {
+        AddTo(tallies_[entry], tally, cap);
+        return;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t kFree = UINT32_MAX;
+
+  void Rebuild(std::size_t places) {
+    table_.assign(places, kFree);
+    mask_ = places - 1;
+    for (std::size_t i = 0; i < cuts_.size(); ++i) {
+      std::size_t at = HashOf(cuts_[i]) & mask_;
+      while (table_[at] != kFree) at = (at + 1) & mask_;
+      table_[at] = static_cast<std::uint32_t>(i);
+    }
+  }
+
+  std::vector<Cut> cuts_;
+  std::vector<Tally> tallies_;
+  std::vector<std::uint32_t> table_;
+  std::size_t mask_ = 0;
+};
+
+// One sweep over the cells of a board in reading order, a cell per `Step`.
+template <class Tally>
+class Sweep {
+ public:
+  Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers)
+      : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers) {
+    current_.Clear(1);
+    current_.Add(0, Tally(1), cap_);
+  }
+
+  const Board& board() const { return board_; }
+  bool Finished() const { return cell_ == board_.size() * board_.size() || current_.size() == 0; }
+  std::size_t Width() const { return current_.size(); }
+  // The coverings counted, once finished: the last cut holds no path, so it is the empty one or none.
+  Tally Result() const { return current_.size() == 0 ? Tally(0) : current_.TallyAt(0); }
+  const std::vector<std::vector<Cut>>& kept() const { return kept_; }
+
+  void Step() {
+    const int n = board_.size();
+    const int x = cell_ % n;
+    const int y = cell_ / n;
+    if (keepLayers_) kept_.push_back(current_.cuts());
+    next_.Clear(current_.size() + current_.size() / 2);
+    std::array<Move, 2> moves{};
+    for (std::size_t i = 0; i < current_.size(); ++i) {
+      const int count = board_.Moves(current_.CutAt(i), x, y, moves);
+      for (int m = 0; m < count; ++m) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
+    }
+    std::swap(current_, next_);
+    ++cell_;
+  }
+
+ private:
+  Board board_;
+  std::uint32_t cap_;
+  bool keepLayers_;
+  int cell_ = 0;
+  Layer<Tally> current_;
+  Layer<Tally> next_;
+  std::vector<std::vector<Cut>> kept_;
+};
+
+// The same count swept from each side of the board at once. How many states a sweep meets depends
+// much on where it starts (a side crowded with dots cuts the choices down early), and which side is
+// best cannot be told beforehand. So the sweeps take turns by the work each has done (the states it has
+// stepped), a sweep whose cut grows to many times the narrowest one's is dropped, and the first to
+// finish answers. One that runs out of states proves there is no covering.
+template <class Tally>
+std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers) {
+  // Starting from the top, the bottom, the left and the right.
+  constexpr std::array<int, 4> kStarts = {0, 2, 4, 5};
+  constexpr std::size_t kDropWidth = 6;
+  struct Runner {
+    std::unique_ptr<Sweep<Tally>> sweep;
+    std::size_t work = 0;
+  };
+  std::vector<Runner> runners;
+  for (int start : kStarts) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
+  for (;;) {
+    const auto next = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) { return a.work < b.work; });
+    next->work += next->sweep->Width();
+    next->sweep->Step();
+    if (next->sweep->Finished()) return std::move(next->sweep);
+    const std::size_t narrowest = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) {
+                                    return a.sweep->Width() < b.sweep->Width();
+                                  })->sweep->Width();
+    std::erase_if(runners, [&](const Runner& runner) { return runner.sweep->Width() > kDropWidth * narrowest; });
+  }
+}
+
+// Walks back from the last cut to the first through the kept layers, so every covering is found once,
+// and spells the first `wanted` of them on the board as the sweep saw it.
+class Speller {
+ public:
+  Speller(const Board& board, const std::vector<std::vector<Cut>>& layers, int wanted)
+      : board_(board), layers_(layers), wanted_(wanted), edges_(layers.size(), 0) {}
+
+  std::vector<std::vector<std::uint8_t>> Spell() {
+    Back(static_cast<int>(layers_.size()), 0);
+    return std::move(found_);
+  }
+
+ private:
+  void Back(int cell, Cut target) {
+    if (cell == 0) {
+      found_.push_back(edges_);
+      return;
+    }
+    const int n = board_.size();
+    std::array<Move, 2> moves{};
+    for (Cut cut : layers_[At(cell - 1)]) {
+      const int count = board_.Moves(cut, (cell - 1) % n, (cell - 1) / n, moves);
+      for (int m = 0; m < count; ++m) {
+        if (moves[At(m)].cut != target) continue;
+        edges_[At(cell - 1)] = moves[At(m)].edges;
+        Back(cell - 1, cut);
+        if (static_cast<int>(found_.size()) >= wanted_) return;
+      }
+    }
+  }
+
+  const Board& board_;
+  const std::vector<std::vector<Cut>>& layers_;
+  int wanted_;
+  std::vector<std::uint8_t> edges_;
+  std::vector<std::vector<std::uint8_t>> found_;
+};
+
+// The paths that the cells' ways out (on the turned board) make, from each pair's first dot.
+Solution PathsOf(const Puzzle& puzzle, int symmetry, const std::vector<std::uint8_t>& edges) {
+  const int n = puzzle.size;
+  std::vector<int> turned(At(n * n));
+  for (int cell = 0; cell < n * n; ++cell) turned[At(cell)] = Symmetry::Map(cell, n, symmetry);
+  const auto linked = [&](int a, int b) {
+    const int ta = turned[At(a)];
+    const int tb = turned[At(b)];
+    const int low = std::min(ta, tb);
+    return (edges[At(low)] & (std::abs(ta - tb) == 1 ? kRight : kDown)) != 0;
+  };
+  Solution solution{n, {}};
+  for (const auto& dots : puzzle.dots) {
+    std::vector<int> path{dots[0]};
+    for (int before = -1, at = dots[0]; at != dots[1];) {
+      const int x = at % n;
+      int next = -1;
+      for (int step : {-1, 1, -n, n}) {
+        const int to = at + step;
+        if (to < 0 || to >= n * n || to == before || (step == -1 && x == 0) || (step == 1 && x == n - 1)) continue;
+        if (linked(at, to)) next = to;
+      }
+      if (next < 0) break;
+      before = at;
+      at = next;
+      path.push_back(at);
+    }
+    solution.paths.push_back(std::move(path));
+  }
+  return solution;
+}
+
+}  // namespace
+
+FrontierCount FrontierCounter::Count(const Puzzle& puzzle, int limit, int spell) {
+  FrontierCount result;
+  if (!Solver::Problem(puzzle).empty() || limit < 1) return result;
+  const auto sweep = Race<std::uint32_t>(puzzle, static_cast<std::uint32_t>(limit), spell > 0);
+  result.count = static_cast<int>(sweep->Result());
+  if (spell > 0 && result.count > 0) {
+    for (const auto& edges : Speller(sweep->board(), sweep->kept(), std::min(spell, limit)).Spell()) {
+      result.solutions.push_back(PathsOf(puzzle, sweep->board().symmetry(), edges));
+    }
+  }
+  return result;
+}
+
+WideCount FrontierCounter::CountAll(const Puzzle& puzzle) {
+  if (!Solver::Problem(puzzle).empty()) return WideCount{};
+  return Race<WideCount>(puzzle, 0, false)->Result();
+}
+
+}  // namespace tonepath::levelgen
