@@ -38,6 +38,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       (arg == "--data-dir" ? line.dataDir : line.devSession) = args[++i];
+    } else if (arg == "--scene") {
+      if (!hasValue || args[i + 1].empty()) {
+        line.error = "--scene needs a scene name";
+        break;
+      }
+      line.scene = args[++i];
     } else if (arg == "--set") {
       const std::size_t equals = hasValue ? args[i + 1].find('=') : std::string::npos;
       if (equals == std::string::npos || equals == 0) {
@@ -55,10 +61,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--set KEY=VALUE]...\n"
+  return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--scene NAME]\n"
+         "                [--set KEY=VALUE]...\n"
          "  --headless      run with no window and no sound device\n"
          "  --frames N      quit in order after N frames\n"
          "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n"
+         "  --scene NAME    start in the scene NAME: MainScene (the default) or LevelEditor\n"
          "  --set KEY=VALUE use VALUE for the setting KEY, over the settings files (e.g. ads.init=never)\n"
          "for development:\n"
          "  --dev-session DIR  play a scripted session that saves every frame, noting each save in DIR\n"

@@ -1,6 +1,6 @@
 #pragma once
-// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--set KEY=VALUE]...
-// [--help]`, and the development options `--dev-session DIR` and `--dev-seed N`.
+// The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--scene NAME]
+// [--set KEY=VALUE]... [--help]`, and the development options `--dev-session DIR` and `--dev-seed N`.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,8 @@ struct CommandLine {
   // A development option: the folder of the scripted session's notes (DevSession.h), empty for none.
   std::string devSession;
   std::uint32_t devSeed = 1;
+  // The scene to start in; empty for the main scene. Whether such a scene exists is the caller's check.
+  std::string scene;
   // Settings that win over the settings files, in the order given (a later one for the same key wins).
   std::vector<std::pair<std::string, std::string>> settings;
   // Set when the arguments cannot be used; the message says why.

@@ -1,4 +1,4 @@
-// tonepath: picks the backend from the command line, loads the main scene and runs the frame loop.
+// tonepath: picks the backend from the command line, loads the first scene and runs the frame loop.
 
 #include <cstdio>
 #include <optional>
@@ -48,7 +48,11 @@ int main(int argc, char** argv) {
   if (!line.devSession.empty()) session.emplace(line.devSession, line.devSeed).Install(engine);
   if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
-  platform::SceneManager::LoadScene(tonepath::kMainSceneName);
+  const std::string firstScene = line.scene.empty() ? tonepath::kMainSceneName : line.scene;
+  if (!platform::SceneManager::LoadScene(firstScene)) {
+    std::fprintf(stderr, "tonepath: there is no scene \"%s\"\n%s", firstScene.c_str(), tonepath::CommandLine::Usage());
+    return 2;
+  }
 
   if (line.headless) {
     platform::HeadlessBackend backend(engine);

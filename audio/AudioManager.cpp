@@ -45,6 +45,7 @@ void AudioManager::Awake() { instance_ = this; }
 
 void AudioManager::Start() {
   dspBufferSize = static_cast<float>(audioMixer != nullptr ? audioMixer->bufferSize() : platform::AudioMixer::Shared().bufferSize());
+  pools = platform::ObjectPools({.parent = audioSourcesParrent, .setUp = {}});
   if (tonePlayerTemplate != nullptr) CreatePool(*tonePlayerTemplate, kTonePlayersAhead);
 }
 

@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "audio/SongEntry.h"
@@ -23,6 +22,7 @@
 #include "core/GameConst.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ObjectPools.h"
 
 namespace platform {
 class AudioMixer;
@@ -74,14 +74,14 @@ class AudioManager : public platform::Behaviour {
   // -1 when there is no note to play.
   static int NoteIndex(int step, int noteCount);
 
-  // Tone-player pool.
-  void CreatePool(platform::GameObject& templ, int count);
-  platform::GameObject& InstantObject(platform::GameObject& templ);
-  platform::GameObject* TakeFromPool(platform::GameObject& templ);
-  void ResetPool();
-  void CleanPool(platform::GameObject& templ);
+  // The pool operations this owner offers (tone players, under audioSourcesParrent).
+  void CreatePool(const platform::GameObject& templ, int count) { pools.CreatePool(templ, count); }
+  platform::GameObject& InstantObject(const platform::GameObject& templ) { return pools.InstantObject(templ); }
+  platform::GameObject* TakeFromPool(const platform::GameObject& templ) { return pools.TakeFromPool(templ); }
+  void ResetPool() { pools.ResetPool(); }
+  void CleanPool(const platform::GameObject& templ) { pools.CleanPool(templ); }
   void CleanAllPools();
-  void TrimPool(platform::GameObject& templ, int keep);
+  void TrimPool(const platform::GameObject& templ, int keep);
 
   void Awake() override;
   void Start() override;
@@ -142,9 +142,8 @@ class AudioManager : public platform::Behaviour {
   std::deque<platform::GameObject*> toneQueue;
   platform::GameObject* tonePlayerTemplate = nullptr;
   platform::GameObject* audioSourcesParrent = nullptr;
-  // Template instance id -> instance ids of its copies in creation order; 0 marks a destroyed slot.
-  std::unordered_map<int, std::vector<int>> pools;
-  bool poolCanGrow = true;
+  // Made when the manager starts, when the scene has set audioSourcesParrent.
+  platform::ObjectPools pools;
 
  private:
   void SetBothLevels(float decibels);

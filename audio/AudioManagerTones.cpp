@@ -10,12 +10,6 @@
 namespace tonepath {
 namespace {
 constexpr int kColourFour = 4;  // an instrument that keeps two notes sounding together
-
-// The copy a pool slot names, or null when it has been destroyed.
-platform::GameObject* Live(int id) {
-  platform::GameObject* copy = id != 0 ? platform::GameObject::FindByInstanceId(id) : nullptr;
-  return copy != nullptr && !copy->destroyRequested() ? copy : nullptr;
-}
 }  // namespace
 
 int AudioManager::NoteIndex(int step, int noteCount) {
@@ -62,71 +56,17 @@ void AudioManager::PlayInstrumentTone(std::int32_t colour, std::int32_t step) {
   if (std::find(toneQueue.begin(), toneQueue.end(), player) == toneQueue.end()) toneQueue.push_back(player);
 }
 
-platform::GameObject& AudioManager::InstantObject(platform::GameObject& templ) {
-  platform::GameObject& copy = platform::Instantiate(templ, audioSourcesParrent, false);
-  copy.SetName(templ.name());
-  copy.SetParent(audioSourcesParrent, false);
-  return copy;
-}
-
-void AudioManager::CreatePool(platform::GameObject& templ, int count) {
-  auto& list = pools[templ.instanceId()];
-  for (int i = 0; i < count; ++i) list.push_back(InstantObject(templ).instanceId());
-}
-
-platform::GameObject* AudioManager::TakeFromPool(platform::GameObject& templ) {
-  auto& list = pools[templ.instanceId()];
-  bool destroyedSlot = false;
-  for (int id : list) {
-    platform::GameObject* copy = Live(id);
-    if (copy == nullptr) {
-      // A destroyed slot ends the search: a new copy is made whether or not the pool may grow.
-      destroyedSlot = true;
-      break;
-    }
-    if (!copy->activeSelf()) return copy;
+void AudioManager::TrimPool(const platform::GameObject& templ, int keep) {
+  // The copies about to be destroyed stop sounding first, so the queue never names a destroyed player.
+  for (std::size_t i = static_cast<std::size_t>(std::max(keep, 0)); i < pools.SlotCount(templ); ++i) {
+    if (platform::GameObject* copy = pools.SlotAt(templ, i)) std::erase(toneQueue, copy);
   }
-  if (!destroyedSlot && !poolCanGrow) return nullptr;
-  platform::GameObject& made = InstantObject(templ);
-  list.push_back(made.instanceId());
-  return &made;
-}
-
-void AudioManager::ResetPool() {
-  for (auto& [templ, list] : pools)
-    for (int id : list)
-      if (platform::GameObject* copy = Live(id)) copy->SetActive(false);
-}
-
-void AudioManager::CleanPool(platform::GameObject& templ) {
-  if (auto it = pools.find(templ.instanceId()); it != pools.end()) it->second.clear();
+  pools.TrimPool(templ, keep);
 }
 
 void AudioManager::CleanAllPools() {
-  for (auto& [templ, list] : pools) {
-    for (int id : list)
-      if (platform::GameObject* copy = Live(id)) platform::Destroy(*copy);
-    list.clear();
-  }
+  pools.CleanAllPools();
   toneQueue.clear();
-}
-
-void AudioManager::TrimPool(platform::GameObject& templ, int keep) {
-  const auto it = pools.find(templ.instanceId());
-  if (it == pools.end()) return;
-  auto& list = it->second;
-  for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-    int& id = list[static_cast<std::size_t>(i)];
-    platform::GameObject* copy = Live(id);
-    if (copy == nullptr) continue;
-    if (i < keep) {
-      copy->SetActive(false);
-    } else {
-      std::erase(toneQueue, copy);
-      platform::Destroy(*copy);
-      id = 0;
-    }
-  }
 }
 
 }  // namespace tonepath

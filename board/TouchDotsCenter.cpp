@@ -5,8 +5,7 @@
 #include "board/LinkDot.h"
 #include "board/StrokePresentation.h"
 #include "core/GameData.h"
-#include "core/GlobalState.h"
-#include "core/SaveStore.h"
+#include "core/Packs.h"
 #include "platform/engine/GameObject.h"
 
 namespace tonepath {
@@ -86,12 +85,13 @@ namespace {
 
 // Stores a won result into one pack's arrays: stars never fall; the best score and its hint flag change
 // together, only for a better (or first) result.
-template <class Stars, class Scores, class Help>
-void StoreResult(Stars& stars, Scores& scores, Help& usedHelp, int32_t& winCounter, int32_t level, int32_t tries,
-                 int32_t earned, const GameData& model) {
-  ++winCounter;
+void StoreResult(const Pack& pack, int32_t level, int32_t tries, int32_t earned, const GameData& model) {
+  ++*pack.winCounter;
   if (level < 0) return;
   const auto i = static_cast<std::size_t>(level);
+  SaveStore::Ints& stars = *pack.levelStates;
+  SaveStore::Ints& scores = *pack.levelScores;
+  SaveStore::Bools& usedHelp = *pack.levelUsedHelp;
   if (i < stars.size()) {
     auto& stored = stars[i];
     if (earned == 3 || (earned == 2 && stored <= 1) || (earned == 1 && stored < 1)) stored = earned;
@@ -124,22 +124,12 @@ void TouchDotsCenter::CheckWin() {
   ComputeStarThresholds();
 
   const int32_t stars = StarsFor(tries, {threeStarTries, twoStarTries, oneStarTries});
-  const int32_t level = model.cLevel;
-  auto store = [&](auto& states, auto& scores, auto& help, int32_t& counter) {
-    StoreResult(states, scores, help, counter, level, tries, stars, model);
-  };
-  switch (model.difficulty) {
-    case 0: store(SaveStore::levelStatesBeginner, SaveStore::levelScoresBeginner, SaveStore::levelUsedHelpBeginner, GlobalState::winStat1); break;
-    case 1: store(SaveStore::levelStatesEasy, SaveStore::levelScoresEasy, SaveStore::levelUsedHelpEasy, GlobalState::winStat2); break;
-    case 2: store(SaveStore::levelStatesNormal, SaveStore::levelScoresNormal, SaveStore::levelUsedHelpNormal, GlobalState::winStat3); break;
-    case 3: store(SaveStore::levelStatesAdvanced, SaveStore::levelScoresAdvanced, SaveStore::levelUsedHelpAdvanced, GlobalState::winStat4); break;
-    case 4: store(SaveStore::levelStatesExpert, SaveStore::levelScoresExpert, SaveStore::levelUsedHelpExpert, GlobalState::winStat5); break;
-    case 5: store(SaveStore::levelStatesMaster, SaveStore::levelScoresMaster, SaveStore::levelUsedHelpMaster, GlobalState::winStat6); break;
-    case 9: store(SaveStore::levelStatesCustom, SaveStore::levelScoresCustom, SaveStore::levelUsedHelpCustom, GlobalState::winStat9); break;
-    default:
-      if (guiManager) guiManager->ShowFinishGameMenu();
-      return;
+  const Pack* pack = FindPack(model.difficulty);
+  if (pack == nullptr) {
+    if (guiManager) guiManager->ShowFinishGameMenu();
+    return;
   }
+  StoreResult(*pack, model.cLevel, tries, stars, model);
   model.finishedStarsCount = stars;
   if (guiManager) guiManager->ShowFinishGameMenu();
 }

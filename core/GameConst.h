@@ -142,21 +142,8 @@ struct GameConst {
   static constexpr Color32 titleLightCustom{194, 155, 155, 255};
   static constexpr Color32 titleDarkCustom{102, 82, 82, 255};
 
-  // The fourteen title colours in declaration order: light, dark for packs 0..5, then the custom pack.
-  static constexpr std::array<Color32, 14> titleColors{
-      titleLightBeginner, titleDarkBeginner, titleLightEasy,   titleDarkEasy,   titleLightNormal,
-      titleDarkNormal,    titleLightAdvanced, titleDarkAdvanced, titleLightExpert, titleDarkExpert,
-      titleLightMaster,   titleDarkMaster,   titleLightCustom, titleDarkCustom,
-  };
-
+  // The difficulty index of the custom pack (core/Packs.h).
   static constexpr std::int32_t customDifficulty = 9;
-
-  // Title colour of a pack by difficulty index (0..5, or 9 for the custom pack): the dark member of the pair
-  // in the day theme, the light one at night. Any other index answers the custom pack's colour.
-  static constexpr Color32 TitleColor(std::int32_t difficulty, bool dayMode) {
-    const std::int32_t pack = (difficulty >= 0 && difficulty <= 5) ? difficulty : 6;
-    return titleColors[static_cast<std::size_t>(pack * 2 + (dayMode ? 1 : 0))];
-  }
 };
 
 }  // namespace tonepath

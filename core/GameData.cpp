@@ -12,8 +12,6 @@ namespace tonepath {
 
 namespace {
 
-constexpr std::int32_t kCustomDifficulty = 9;
-
 std::size_t Cells(std::int32_t size) { return static_cast<std::size_t>(size) * static_cast<std::size_t>(size); }
 
 // The colour list {"b": k + 1} for every path k, used when a level has no usable list of its own.
@@ -59,7 +57,7 @@ void GameData::ResetLevelStats() {
 }
 
 std::string GameData::GetLevelString(std::int32_t levelIndex, std::int32_t difficultyIndex) const {
-  if (difficultyIndex == kCustomDifficulty) return SaveStore::LoadCustomLevel(levelIndex);
+  if (difficultyIndex == GameConst::customDifficulty) return SaveStore::LoadCustomLevel(levelIndex);
   if (levelIndex < 0) return {};
   Datas pack;
   std::vector<std::string> rows = pack.LoadPack("levels", difficultyIndex);

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include "core/SettingsFields.h"
+
 namespace tonepath {
 
-// The settings record stored under "DataS" (layout version 2: version 1 without language).
+// The settings record stored under "DataS" (layout version 2). Its fields and their order are those of
+// core/SettingsFields.h.
 struct SaveManSettingsV2 {
   bool soundEnabled = false;
   bool musicEnabled = false;
@@ -27,28 +30,10 @@ struct SaveManSettingsV2 {
   bool gpgsAutoCloudSave = false;
   bool settingsSaved = false;
 
+  // Also the fields of SaveManSettingsV1, which has `language` as well.
   template <typename Self, typename Fn>
   static void Fields(Self& r, Fn&& fn) {
-    fn("soundEnabled", r.soundEnabled);
-    fn("musicEnabled", r.musicEnabled);
-    fn("soundVolume", r.soundVolume);
-    fn("musicVolume", r.musicVolume);
-    fn("showSocialNames", r.showSocialNames);
-    fn("showSocialAvatars", r.showSocialAvatars);
-    fn("settingGameSpeed", r.settingGameSpeed);
-    fn("settingCursorSpeed", r.settingCursorSpeed);
-    fn("HUDMode", r.HUDMode);
-    fn("controlMode", r.controlMode);
-    fn("FPS", r.FPS);
-    fn("visualQuality", r.visualQuality);
-    fn("simpleSounds", r.simpleSounds);
-    fn("levelBGLast", r.levelBGLast);
-    fn("levelGridBGLast", r.levelGridBGLast);
-    fn("gameColorDayModeLast", r.gameColorDayModeLast);
-    fn("gameModeLast", r.gameModeLast);
-    fn("gpgsAutoLogin", r.gpgsAutoLogin);
-    fn("gpgsAutoCloudSave", r.gpgsAutoCloudSave);
-    fn("settingsSaved", r.settingsSaved);
+    ForEachSetting(r, [&fn](const auto& row) { fn(row.key, row.field); });
   }
 };
 

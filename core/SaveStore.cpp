@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/Packs.h"
 #include "core/RecordFields.h"
 #include "core/SMCV.h"
 #include "core/SMCV1.h"
@@ -11,7 +12,6 @@
 #include "core/SMLV1.h"
 #include "core/SaveCipher.h"
 #include "core/SaveManSettingsV1.h"
-#include "core/SaveManSettingsV2.h"
 #include "core/SaveManSettingsVer.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -109,75 +109,22 @@ bool SaveVersion(const char* key, std::int32_t version, Field field, bool flush)
 
 template <typename Settings>
 void CopySettings(const Settings& s) {
-  SaveStore::soundEnabled = s.soundEnabled;
-  SaveStore::musicEnabled = s.musicEnabled;
-  SaveStore::soundVolume = s.soundVolume;
-  SaveStore::musicVolume = s.musicVolume;
-  SaveStore::showSocialNames = s.showSocialNames;
-  SaveStore::showSocialAvatars = s.showSocialAvatars;
-  SaveStore::settingGameSpeed = s.settingGameSpeed;
-  SaveStore::settingCursorSpeed = s.settingCursorSpeed;
-  SaveStore::levelGridBG = s.HUDMode;
-  SaveStore::controlMode = s.controlMode;
-  SaveStore::FPS = s.FPS;
-  SaveStore::visualQuality = s.visualQuality;
-  SaveStore::simpleSounds = s.simpleSounds;
-  // language is never read back: the game always shows English.
-  SaveStore::levelBGLast = s.levelBGLast;
-  SaveStore::levelGridBGLast = s.levelGridBGLast;
-  SaveStore::savedDayMode = s.gameColorDayModeLast;
-  SaveStore::gameModeLast = s.gameModeLast;
-  SaveStore::gpgsAutoLogin = s.gpgsAutoLogin;
-  SaveStore::gpgsAutoCloudSave = s.gpgsAutoCloudSave;
-  SaveStore::settingsSaved = s.settingsSaved;
+  ForEachSetting(s, [](const auto& row) {
+    if (row.readBack) row.stored = row.field;
+  });
 }
 
 void SetDefaultSettingsForUnknownLayout() {
-  SaveStore::soundEnabled = true;
-  SaveStore::musicEnabled = true;
-  SaveStore::soundVolume = 0.95f;
-  SaveStore::musicVolume = 0.95f;
-  SaveStore::settingGameSpeed = 2;
-  SaveStore::settingCursorSpeed = 3;
-  SaveStore::showSocialNames = true;
-  SaveStore::showSocialAvatars = true;
-  SaveStore::levelGridBG = 0;
-  SaveStore::controlMode = 0;
-  SaveStore::FPS = 60;
-  SaveStore::visualQuality = true;
-  SaveStore::simpleSounds = true;
-  SaveStore::language = 0;
-  SaveStore::levelBGLast = 1;
-  SaveStore::levelGridBGLast = 1;
-  SaveStore::savedDayMode = false;
-  SaveStore::gameModeLast = 1;
-  SaveStore::gpgsAutoLogin = false;
-  SaveStore::gpgsAutoCloudSave = false;
-  SaveStore::settingsSaved = false;
+  SaveManSettingsV1 every;
+  ForEachSetting(every, [](const auto& row) { row.stored = row.unknownLayout; });
 }
 
 void CopyProgress(SMCV1&& p) {
-  SaveStore::levelStatesBeginner = std::move(p.levelsBeginnerStates);
-  SaveStore::levelStatesEasy = std::move(p.levelsEasyStates);
-  SaveStore::levelStatesNormal = std::move(p.levelsNormalStates);
-  SaveStore::levelStatesAdvanced = std::move(p.levelsAdvancedStates);
-  SaveStore::levelStatesExpert = std::move(p.levelsExpertStates);
-  SaveStore::levelStatesMaster = std::move(p.levelsMasterStates);
-  SaveStore::levelStatesCustom = std::move(p.levelsCustomStates);
-  SaveStore::levelScoresBeginner = std::move(p.levelsBeginnerScores);
-  SaveStore::levelScoresEasy = std::move(p.levelsEasyScores);
-  SaveStore::levelScoresNormal = std::move(p.levelsNormalScores);
-  SaveStore::levelScoresAdvanced = std::move(p.levelsAdvancedScores);
-  SaveStore::levelScoresExpert = std::move(p.levelsExpertScores);
-  SaveStore::levelScoresMaster = std::move(p.levelsMasterScores);
-  SaveStore::levelScoresCustom = std::move(p.levelsCustomScores);
-  SaveStore::levelUsedHelpBeginner = std::move(p.levelsBeginnerUsedHelp);
-  SaveStore::levelUsedHelpEasy = std::move(p.levelsEasyUsedHelp);
-  SaveStore::levelUsedHelpNormal = std::move(p.levelsNormalUsedHelp);
-  SaveStore::levelUsedHelpAdvanced = std::move(p.levelsAdvancedUsedHelp);
-  SaveStore::levelUsedHelpExpert = std::move(p.levelsExpertUsedHelp);
-  SaveStore::levelUsedHelpMaster = std::move(p.levelsMasterUsedHelp);
-  SaveStore::levelUsedHelpCustom = std::move(p.levelsCustomUsedHelp);
+  for (const Pack& pack : kPacks) {
+    *pack.levelStates = std::move(p.*pack.storedStates);
+    *pack.levelScores = std::move(p.*pack.storedScores);
+    *pack.levelUsedHelp = std::move(p.*pack.storedUsedHelp);
+  }
   SaveStore::achievementsCounts = std::move(p.achievementsCounts);
   SaveStore::achievementsUnlocked = std::move(p.achievementsUnlocked);
   SaveStore::finishedGamesCount = p.soundsPlay;
@@ -243,26 +190,7 @@ void SaveStore::LoadSettings() {
 
 bool SaveStore::SaveSettings(bool flush) {
   SaveManSettingsV1 s;
-  s.soundEnabled = soundEnabled;
-  s.musicEnabled = musicEnabled;
-  s.soundVolume = soundVolume;
-  s.musicVolume = musicVolume;
-  s.showSocialNames = showSocialNames;
-  s.showSocialAvatars = showSocialAvatars;
-  s.settingGameSpeed = settingGameSpeed;
-  s.settingCursorSpeed = settingCursorSpeed;
-  s.HUDMode = levelGridBG;
-  s.controlMode = controlMode;
-  s.FPS = FPS;
-  s.visualQuality = visualQuality;
-  s.simpleSounds = simpleSounds;
-  s.language = language;
-  s.levelBGLast = levelBGLast;
-  s.levelGridBGLast = levelGridBGLast;
-  s.gameColorDayModeLast = savedDayMode;
-  s.gameModeLast = gameModeLast;
-  s.gpgsAutoLogin = gpgsAutoLogin;
-  s.gpgsAutoCloudSave = gpgsAutoCloudSave;
+  ForEachSetting(s, [](const auto& row) { row.field = row.stored; });
   s.settingsSaved = true;
   return StoreRecord(settingsKey, s, flush);
 }
@@ -289,27 +217,11 @@ void SaveStore::LoadProgress() {
 
 bool SaveStore::SaveProgress(bool flush) {
   SMCV1 p;
-  p.levelsBeginnerStates = levelStatesBeginner;
-  p.levelsEasyStates = levelStatesEasy;
-  p.levelsNormalStates = levelStatesNormal;
-  p.levelsAdvancedStates = levelStatesAdvanced;
-  p.levelsExpertStates = levelStatesExpert;
-  p.levelsMasterStates = levelStatesMaster;
-  p.levelsCustomStates = levelStatesCustom;
-  p.levelsBeginnerScores = levelScoresBeginner;
-  p.levelsEasyScores = levelScoresEasy;
-  p.levelsNormalScores = levelScoresNormal;
-  p.levelsAdvancedScores = levelScoresAdvanced;
-  p.levelsExpertScores = levelScoresExpert;
-  p.levelsMasterScores = levelScoresMaster;
-  p.levelsCustomScores = levelScoresCustom;
-  p.levelsBeginnerUsedHelp = levelUsedHelpBeginner;
-  p.levelsEasyUsedHelp = levelUsedHelpEasy;
-  p.levelsNormalUsedHelp = levelUsedHelpNormal;
-  p.levelsAdvancedUsedHelp = levelUsedHelpAdvanced;
-  p.levelsExpertUsedHelp = levelUsedHelpExpert;
-  p.levelsMasterUsedHelp = levelUsedHelpMaster;
-  p.levelsCustomUsedHelp = levelUsedHelpCustom;
+  for (const Pack& pack : kPacks) {
+    p.*pack.storedStates = *pack.levelStates;
+    p.*pack.storedScores = *pack.levelScores;
+    p.*pack.storedUsedHelp = *pack.levelUsedHelp;
+  }
   p.achievementsCounts = achievementsCounts;
   p.achievementsUnlocked = achievementsUnlocked;
   p.soundsPlay = finishedGamesCount;
@@ -364,49 +276,25 @@ std::string SaveStore::LoadCustomLevel(std::int32_t slot) {
 bool SaveStore::FlushSaves() { return Prefs().Save(); }
 
 SaveStore::Ints* SaveStore::LevelStates(std::int32_t difficulty) {
-  switch (difficulty) {
-    case 0: return &levelStatesBeginner;
-    case 1: return &levelStatesEasy;
-    case 2: return &levelStatesNormal;
-    case 3: return &levelStatesAdvanced;
-    case 4: return &levelStatesExpert;
-    case 5: return &levelStatesMaster;
-    case 9: return &levelStatesCustom;
-    default: return nullptr;
-  }
+  const Pack* pack = FindPack(difficulty);
+  return pack != nullptr ? pack->levelStates : nullptr;
 }
 
 SaveStore::Ints* SaveStore::LevelScores(std::int32_t difficulty) {
-  switch (difficulty) {
-    case 0: return &levelScoresBeginner;
-    case 1: return &levelScoresEasy;
-    case 2: return &levelScoresNormal;
-    case 3: return &levelScoresAdvanced;
-    case 4: return &levelScoresExpert;
-    case 5: return &levelScoresMaster;
-    case 9: return &levelScoresCustom;
-    default: return nullptr;
-  }
+  const Pack* pack = FindPack(difficulty);
+  return pack != nullptr ? pack->levelScores : nullptr;
 }
 
 SaveStore::Bools* SaveStore::LevelUsedHelp(std::int32_t difficulty) {
-  switch (difficulty) {
-    case 0: return &levelUsedHelpBeginner;
-    case 1: return &levelUsedHelpEasy;
-    case 2: return &levelUsedHelpNormal;
-    case 3: return &levelUsedHelpAdvanced;
-    case 4: return &levelUsedHelpExpert;
-    case 5: return &levelUsedHelpMaster;
-    case 9: return &levelUsedHelpCustom;
-    default: return nullptr;
-  }
+  const Pack* pack = FindPack(difficulty);
+  return pack != nullptr ? pack->levelUsedHelp : nullptr;
 }
 
 void SaveStore::ResetForTests() {
   CopyProgress(SMCV1{});
   customSlotUsed = SMLV1{}.levelsCustomUsed;
-  SetDefaultSettingsForUnknownLayout();
-  FPS = 30;
+  SaveManSettingsV1 every;
+  ForEachSetting(every, [](const auto& row) { row.stored = row.start; });
   customUsedVersion = 0;
   progressVersion = 0;
   settingsVersion = 0;

@@ -110,7 +110,8 @@ class SaveStore {
   // The store's explicit save; false when the file could not be written.
   static bool FlushSaves();
 
-  // The stars, best-score and hint-used arrays of a difficulty index (0..5, 9 custom); nullptr otherwise.
+  // The stars, best-score and hint-used arrays of a pack's difficulty index (core/Packs.h); nullptr for
+  // an index that is no pack.
   static Ints* LevelStates(std::int32_t difficulty);
   static Ints* LevelScores(std::int32_t difficulty);
   static Bools* LevelUsedHelp(std::int32_t difficulty);

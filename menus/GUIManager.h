@@ -456,7 +456,6 @@ class GUIManager : public platform::Behaviour,
   void ComputeStarThresholds();
   void PrepareLevel(bool isStart, bool isRestart, bool isNext);
   void RefreshTitleColors();
-  platform::Color32 PackTitleColor(int difficulty) const;
   void ApplyTexts();
   void InitSoundSettings();
   void InitFieldBGButton();

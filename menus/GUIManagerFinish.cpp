@@ -98,7 +98,7 @@ void GUIManager::FinishGameMenuPrepare() {
 
   const bool notLast = data.cLevel < data.totalLevel[static_cast<size_t>(data.difficulty)] - 1;
   bool nextExists = notLast;
-  if (notLast && data.difficulty == 9) {
+  if (notLast && data.difficulty == GameConst::customDifficulty) {
     const int next = data.cLevel + 1;
     nextExists = next < GameConst::customLevelSlots && SaveStore::customSlotUsed[static_cast<size_t>(next)] &&
                  IsSaveDataStatusCorrect(next);

@@ -1,11 +1,12 @@
 // GUI hub: the in-game heads-up display.
 #include <string>
 
+#include "board/StarThresholds.h"
 #include "core/GameData.h"
 #include "core/GlobalState.h"
-#include "core/SaveStore.h"
 #include "core/TextTable.h"
 #include "menus/GUIManager.h"
+#include "menus/GUIManagerPacks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
 #include "menus/WidgetSteps.h"
@@ -51,31 +52,19 @@ void GUIManager::UpdateGameTimer(std::int32_t hours, std::int32_t minutes, std::
   SetText(text_gui_level_time_s_count, TwoDigits(seconds));
 }
 
-platform::Color32 GUIManager::PackTitleColor(int difficulty) const {
-  switch (difficulty) {
-    case 0: return titleColorBeginner;
-    case 1: return titleColorEasy;
-    case 2: return titleColorNormal;
-    case 3: return titleColorAdvanced;
-    case 4: return titleColorExpert;
-    case 5: return titleColorMaster;
-    default: return titleColorCustom;
-  }
-}
-
 void GUIManager::FillLevelHeader() {
   const GameData& data = GameData::Instance();
-  const std::string key = PackNameKey(data.difficulty);
-  if (!key.empty()) {
-    SetText(text_gui_levels_difficulty_title, TextTable::GetText(key) + " " + TextTable::GetText("menu_title_level") +
-                                                  " " + std::to_string(data.cLevel + 1));
-    const platform::Color colour = PackTitleColor(data.difficulty);
+  if (const Pack* pack = FindPack(data.difficulty)) {
+    SetText(text_gui_levels_difficulty_title, TextTable::GetText(pack->nameKey) + " " +
+                                                  TextTable::GetText("menu_title_level") + " " +
+                                                  std::to_string(data.cLevel + 1));
+    const platform::Color colour = this->*kGuiPackFields[RowOf(*pack)].titleColor;
     if (text_gui_levels_difficulty_title != nullptr) text_gui_levels_difficulty_title->color = colour;
     if (text_gui_level_name != nullptr) text_gui_level_name->color = colour;
-    const std::vector<std::int32_t>* scores = SaveStore::LevelScores(data.difficulty);
+    const std::vector<std::int32_t>& scores = *pack->levelScores;
     std::int32_t best = 0;
-    if (scores != nullptr && data.cLevel >= 0 && static_cast<size_t>(data.cLevel) < scores->size()) {
-      best = (*scores)[static_cast<size_t>(data.cLevel)];
+    if (data.cLevel >= 0 && static_cast<size_t>(data.cLevel) < scores.size()) {
+      best = scores[static_cast<size_t>(data.cLevel)];
     }
     SetText(text_gui_level_score_count, best < 1 ? "-" : std::to_string(best));
     GlobalState::levelBestScore = best;
@@ -84,16 +73,10 @@ void GUIManager::FillLevelHeader() {
 }
 
 void GUIManager::ComputeStarThresholds() {
-  const std::int32_t n = GameData::Instance().winLinkCount;
-  if (n <= 1) {
-    threeStarTries = 1, twoStarTries = 2, oneStarTries = 3;
-  } else if (n < 5) {
-    threeStarTries = n, twoStarTries = n + 1, oneStarTries = n + 2;
-  } else {
-    threeStarTries = n;
-    twoStarTries = n + n / 2 - 1;
-    oneStarTries = n + n / 2;
-  }
+  const StarThresholds t = tonepath::ComputeStarThresholds(GameData::Instance().winLinkCount);
+  threeStarTries = t.threeStarTries;
+  twoStarTries = t.twoStarTries;
+  oneStarTries = t.oneStarTries;
 }
 
 }  // namespace tonepath

@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "input/InputsManager.h"
 #include "menus/GUIManager.h"
+#include "menus/GUIManagerPacks.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
 #include "platform/engine/GameObject.h"
@@ -81,14 +82,7 @@ void GUIManager::QuitToMainButton() {
 // ---- Level preparation ----
 
 void GUIManager::RefreshTitleColors() {
-  const bool day = GlobalState::dayMode;
-  titleColorBeginner = day ? GameConst::titleDarkBeginner : GameConst::titleLightBeginner;
-  titleColorEasy = day ? GameConst::titleDarkEasy : GameConst::titleLightEasy;
-  titleColorNormal = day ? GameConst::titleDarkNormal : GameConst::titleLightNormal;
-  titleColorAdvanced = day ? GameConst::titleDarkAdvanced : GameConst::titleLightAdvanced;
-  titleColorExpert = day ? GameConst::titleDarkExpert : GameConst::titleLightExpert;
-  titleColorMaster = day ? GameConst::titleDarkMaster : GameConst::titleLightMaster;
-  titleColorCustom = day ? GameConst::titleDarkCustom : GameConst::titleLightCustom;
+  for (const Pack& pack : kPacks) this->*kGuiPackFields[RowOf(pack)].titleColor = pack.TitleColor(GlobalState::dayMode);
 }
 
 void GUIManager::PrepareLevel(bool isStart, bool isRestart, bool isNext) {

@@ -1,5 +1,4 @@
 // GUI hub: the main, difficulty and levels menus.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -7,10 +6,10 @@
 #include "board/LinkDot.h"
 #include "core/GameData.h"
 #include "core/GlobalState.h"
-#include "core/SaveStore.h"
 #include "core/TextTable.h"
 #include "input/InputsManager.h"
 #include "menus/GUIManager.h"
+#include "menus/GUIManagerPacks.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
 #include "platform/engine/GameObject.h"
@@ -25,16 +24,8 @@ using widget_steps::PlaySound;
 using widget_steps::SetText;
 
 const char* GUIManager::PackNameKey(int difficulty) {
-  switch (difficulty) {
-    case 0: return "menu_button_beginner";
-    case 1: return "menu_button_easy";
-    case 2: return "menu_button_normal";
-    case 3: return "menu_button_advanced";
-    case 4: return "menu_button_expert";
-    case 5: return "menu_button_master";
-    case 9: return "menu_button_custom";
-    default: return "";
-  }
+  const Pack* pack = FindPack(difficulty);
+  return pack != nullptr ? pack->nameKey : "";
 }
 
 void GUIManager::ShowOnlyHeader(Object* header) {
@@ -83,27 +74,14 @@ void GUIManager::BackToDifficultyMenu() {
 void GUIManager::DifficultyMenuPrepare() {
   ShowOnlyHeader(mainHeaderTopHUD);
   const GameData& data = GameData::Instance();
-  struct Pack {
-    int difficulty;
-    const std::vector<std::int32_t>& stars;
-    Text* status;
-  };
-  const std::array<Pack, 7> packs{{
-      {0, SaveStore::levelStatesBeginner, text_menu_beginner_levels_status},
-      {1, SaveStore::levelStatesEasy, text_menu_easy_levels_status},
-      {2, SaveStore::levelStatesNormal, text_menu_normal_levels_status},
-      {3, SaveStore::levelStatesAdvanced, text_menu_advanced_levels_status},
-      {4, SaveStore::levelStatesExpert, text_menu_expert_levels_status},
-      {5, SaveStore::levelStatesMaster, text_menu_master_levels_status},
-      {9, SaveStore::levelStatesCustom, text_menu_custom_levels_status},
-  }};
-  for (const Pack& pack : packs) {
+  for (const Pack& pack : kPacks) {
     const int total = data.totalLevel[static_cast<size_t>(pack.difficulty)];
+    const std::vector<std::int32_t>& stars = *pack.levelStates;
     int solved = 0;
-    for (size_t i = 0; i < pack.stars.size(); ++i) {
-      if (pack.stars[i] >= 1 && static_cast<int>(i) < total) ++solved;
+    for (size_t i = 0; i < stars.size(); ++i) {
+      if (stars[i] >= 1 && static_cast<int>(i) < total) ++solved;
     }
-    SetText(pack.status, std::to_string(solved) + "/" + std::to_string(total));
+    SetText(this->*kGuiPackFields[RowOf(pack)].status, std::to_string(solved) + "/" + std::to_string(total));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/GlobalState.h"
 #include "core/SaveStore.h"
 #include "menus/GUIManager.h"
+#include "menus/GUIManagerPacks.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
 #include "platform/engine/GameObject.h"
@@ -99,12 +100,12 @@ void GUIManager::ApplyDayNightTheme(bool dayMode, bool withSound) {
   const bool grid = SaveStore::levelGridBG != 0;
   SetSprite(optionsFieldBGButtonImage, grid ? (dayMode ? fieldBGGridBGWSprite : fieldBGGridBGBSprite)
                                             : (dayMode ? fieldBGGridTransWSprite : fieldBGGridTransBSprite));
-  for (Image* image : {menu_button_bg_play, menu_button_bg_settings, menu_button_bg_editor, menu_button_bg_exit,
-                       menu_button_bg_difficulty_beginner, menu_button_bg_difficulty_easy,
-                       menu_button_bg_difficulty_normal, menu_button_bg_difficulty_advanced,
-                       menu_button_bg_difficulty_expert, menu_button_bg_difficulty_master,
-                       menu_button_bg_difficulty_custom}) {
-    if (image != nullptr) image->color = dayMode ? GameConst::menuButtonBGDay : GameConst::menuButtonBGNight;
+  const platform::Color32 menuButtonBG = dayMode ? GameConst::menuButtonBGDay : GameConst::menuButtonBGNight;
+  for (Image* image : {menu_button_bg_play, menu_button_bg_settings, menu_button_bg_editor, menu_button_bg_exit}) {
+    if (image != nullptr) image->color = menuButtonBG;
+  }
+  for (const GuiPackFields& fields : kGuiPackFields) {
+    if (Image* image = this->*fields.button) image->color = menuButtonBG;
   }
   const platform::FontMaterial* font = dayMode ? fontColorDayModeMaterial : fontColorNightModeMaterial;
   for (Text* text : themedTexts) {
@@ -114,10 +115,8 @@ void GUIManager::ApplyDayNightTheme(bool dayMode, bool withSound) {
     text_gui_finish_new_best_score_title->fontSharedMaterial =
         dayMode ? fontColorRecordScoreDayModeMaterial : fontColorRecordScoreNightModeMaterial;
   }
-  const int difficulty = GameData::Instance().difficulty;
-  if (PackNameKey(difficulty)[0] != '\0') {
-    const int pack = difficulty == 9 ? 6 : difficulty;
-    const platform::Color colour = GameConst::titleColors[static_cast<size_t>(pack * 2 + (dayMode ? 1 : 0))];
+  if (const Pack* pack = FindPack(GameData::Instance().difficulty)) {
+    const platform::Color colour = pack->TitleColor(dayMode);
     if (text_gui_levels_difficulty_title != nullptr) text_gui_levels_difficulty_title->color = colour;
     if (text_gui_level_name != nullptr) text_gui_level_name->color = colour;
   }

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/GlobalState.h"
+#include "core/Packs.h"
 #include "core/SaveStore.h"
 #include "core/UiUtil.h"
 #include "input/InputsManager.h"
@@ -138,11 +139,10 @@ void GUIManager::ConfirmResetAllLevels(bool /*playSound*/) {
 }
 
 void GUIManager::ResetAllLevels() {
-  for (int pack : {0, 1, 2, 3, 4, 5, 9}) {
-    for (auto* values : {SaveStore::LevelStates(pack), SaveStore::LevelScores(pack)}) {
-      if (values != nullptr) std::fill(values->begin(), values->end(), 0);
-    }
-    if (auto* hints = SaveStore::LevelUsedHelp(pack)) std::fill(hints->begin(), hints->end(), false);
+  for (const Pack& pack : kPacks) {
+    std::fill(pack.levelStates->begin(), pack.levelStates->end(), 0);
+    std::fill(pack.levelScores->begin(), pack.levelScores->end(), 0);
+    std::fill(pack.levelUsedHelp->begin(), pack.levelUsedHelp->end(), false);
   }
   // Flushed at once: a reset the player confirmed must not come undone when the game is killed.
   if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);

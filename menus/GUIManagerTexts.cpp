@@ -4,6 +4,7 @@
 
 #include "core/TextTable.h"
 #include "menus/GUIManager.h"
+#include "menus/GUIManagerPacks.h"
 #include "platform/engine/ui/Text.h"
 #include "menus/WidgetSteps.h"
 
@@ -49,13 +50,7 @@ void GUIManager::ApplyTexts() {
   SetText(text_gui_finish_best_score_title, get("text_best_score"));
   SetText(text_gui_finish_new_best_score_title, get("text_new_best_score"));
   SetText(text_gui_exit_game, get("dialog_info_exit_game"));
-  SetText(text_menu_button_difficulty_beginner, get("menu_button_beginner"));
-  SetText(text_menu_button_difficulty_easy, get("menu_button_easy"));
-  SetText(text_menu_button_difficulty_normal, get("menu_button_normal"));
-  SetText(text_menu_button_difficulty_advanced, get("menu_button_advanced"));
-  SetText(text_menu_button_difficulty_expert, get("menu_button_expert"));
-  SetText(text_menu_button_difficulty_master, get("menu_button_master"));
-  SetText(text_menu_button_difficulty_custom, get("menu_button_custom"));
+  for (const Pack& pack : kPacks) SetText(this->*kGuiPackFields[RowOf(pack)].caption, get(pack.nameKey));
   SetText(creditsProgrammerTitleText, get("credits_programmer"));
   SetText(creditsMusicTitleText, get("credits_music"));
 }

@@ -3,13 +3,11 @@
 // showing its number, a star stripe, a hint dot and a padlock, coloured by the pack. Pressing an open
 // button starts its level. The hub calls InitLevelButtons when it prepares the panel and
 // SwitchBetweenDayAndNightMode when the theme changes.
-#include <array>
 #include <cstdint>
-#include <map>
-#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/ObjectPools.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/ui/ColorBlock.h"
 
@@ -46,13 +44,11 @@ class LevelsMenuManager : public platform::Behaviour {
   bool lockFollowingLevels = false;
   platform::SpritePtr dotBlack, dotWhite;
   platform::SpritePtr stripeWhite, stripeBronze, stripeSilver, stripeGold;
-  std::map<int, std::vector<platform::GameObject*>> pools;
-  bool poolCanGrow = true;
+  // Made when the manager starts, when the scene has set levelButtonsParrent.
+  platform::ObjectPools pools;
   platform::Text* text_menu_title_levels = nullptr;
   platform::Color32 titleColorBeginner{}, titleColorEasy{}, titleColorNormal{}, titleColorAdvanced{},
       titleColorExpert{}, titleColorMaster{}, titleColorCustom{};
-  // Three source colours per pack (normal, highlighted, pressed), packs in the order 0..5, custom.
-  static const std::array<std::array<platform::Color32, 3>, 7> kSourceColors;
   platform::ColorBlock buttonColorsBeginner, buttonColorsEasy, buttonColorsNormal, buttonColorsAdvanced,
       buttonColorsExpert, buttonColorsMaster, buttonColorsCustom;
 
@@ -62,17 +58,17 @@ class LevelsMenuManager : public platform::Behaviour {
   void RecolorLevelButtons(bool dayMode);
   void LevelButtonClicked(int level);
 
-  platform::GameObject* TakeFromPool(platform::GameObject& templ);
-  platform::GameObject* InstantObject(platform::GameObject& templ);
-  void CreatePool(platform::GameObject& templ, int count);
-  void ResetPool();
-  void CleanPool(platform::GameObject& templ);
-  void CleanAllPools();
-  void TrimPool(platform::GameObject& templ, int keep);
+  // The pool operations this owner offers.
+  platform::GameObject* TakeFromPool(const platform::GameObject& templ) { return pools.TakeFromPool(templ); }
+  platform::GameObject* InstantObject(const platform::GameObject& templ) { return &pools.InstantObject(templ); }
+  void CreatePool(const platform::GameObject& templ, int count) { pools.CreatePool(templ, count); }
+  void ResetPool() { pools.ResetPool(); }
+  void CleanPool(const platform::GameObject& templ) { pools.CleanPool(templ); }
+  void CleanAllPools() { pools.CleanAllPools(); }
+  void TrimPool(const platform::GameObject& templ, int keep) { pools.TrimPool(templ, keep); }
 
  private:
   void SetTitleColors(bool dayMode);
-  const platform::ColorBlock* PackColors(int difficulty) const;
   void DressOpenButton(platform::GameObject& button, int stars, bool usedHelp);
 };
 

@@ -1,4 +1,5 @@
 #include "menus/ScreenFader.h"
+#include "menus/ScreenFaderPanels.h"
 
 #include "audio/AudioManager.h"
 #include "core/GameConst.h"
@@ -563,28 +564,17 @@ void ScreenFader::ShowInterstitialAd() {
 }
 
 void ScreenFader::DisableMenus() {
-  for (GameObject* o : {menuMainObject, menuDifficultyObject, menuLevelsObject, menuSettingsObject, menuInfoObject,
-                        menuInGameObject, menuFinishObject, menuExitObject}) {
-    Show(o, false);
-  }
-  for (CanvasGroup* g : {menuMainCanvasGrp, menuDifficultyCanvasGrp, menuLevelsCanvasGrp, menuSettingsCanvasGrp,
-                         menuInfoCanvasGrp, menuInGameCanvasGrp, menuFinishCanvasGrp, menuExitCanvasGrp}) {
-    SetInteractive(g, false);
-  }
+  for (const FaderPanel& panel : kFaderPanels) Show(this->*panel.object, false);
+  for (const FaderPanel& panel : kFaderPanels) SetInteractive(this->*panel.group, false);
 }
 
 void ScreenFader::SwitchBetweenDayAndNightMode(bool dayMode) {
   if (guiManager == nullptr) return;
   const platform::SpritePtr& bottom = dayMode ? guiManager->bottomRowGUIBGWhite : guiManager->bottomRowGUIBGBlack;
   const platform::SpritePtr& low = dayMode ? guiManager->lowRowGUIBGWhite : guiManager->lowRowGUIBGBlack;
-  const std::pair<platform::Image*, platform::Image*> panels[] = {
-      {menuMainBottomBGImage, menuMainLowBGImage},         {menuDifficultyBottomBGImage, menuDifficultyLowBGImage},
-      {menuLevelsBottomBGImage, menuLevelsLowBGImage},     {menuFinnishBottomBGImage, menuFinnishLowBGImage},
-      {menuSettingsBottomBGImage, menuSettingsLowBGImage}, {menuInfoBottomBGImage, menuInfoLowBGImage},
-      {menuExitBottomBGImage, menuExitLowBGImage},         {menuInGameBottomBGImage, menuInGameLowBGImage}};
-  for (const auto& [b, l] : panels) {
-    if (b != nullptr) b->sprite = bottom;
-    if (l != nullptr) l->sprite = low;
+  for (const FaderPanel& panel : kFaderPanels) {
+    if (platform::Image* image = this->*panel.bottomBG) image->sprite = bottom;
+    if (platform::Image* image = this->*panel.lowBG) image->sprite = low;
   }
 }
 

@@ -6,8 +6,8 @@
 #include "menus/GUIManager.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/ScreenFader.h"
+#include "menus/ScreenFaderPanels.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/ui/FontMaterial.h"
 #include "scenes/MainSceneMenus.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/MenuSprites.h"
@@ -24,11 +24,6 @@ namespace tonepath {
 inline constexpr float kTopBarHeight = 440;   // the top bar: headers and the heads-up display
 inline constexpr float kDockHeight = 260;     // the bar of round buttons at the bottom
 inline constexpr float kBodyHeight = 1920 - kTopBarHeight;  // a menu panel's bar: body and dock
-
-// The four text looks of the theme; they live for the whole run.
-struct MenuFonts {
-  static const platform::FontMaterial day, night, recordDay, recordNight;
-};
 
 // One panel: its root, canvas group, sliding bar with its animator, button group and bar backgrounds.
 struct PanelParts {
@@ -53,11 +48,18 @@ struct MainSceneBuilder {
   platform::GameObject* topBar = nullptr;
   platform::GameObject* templates = nullptr;
 
-  // A panel whose bar is `barHeight` tall, resting just below the screen until it slides up.
-  PanelParts Panel(const std::string& prefix, float barHeight, const std::string& buttonsName);
-  // A dock button of a panel: round, in the dock row, at column x; its images go to the theme lists.
+  // A panel whose bar is `barHeight` tall, resting just below the screen until it slides up; its parts go
+  // to the transition controller's fields of the panel.
+  PanelParts Panel(const std::string& prefix, float barHeight, const std::string& buttonsName,
+                   const FaderPanel& wiring);
+  // A dock button of a panel: round, in the dock row, at column x; its images go to the theme lists. The
+  // round background of "<x>ButtonImage" is named "<x>BGButtonImage".
   IconButton Dock(platform::GameObject& parent, const std::string& name, float x, const platform::SpritePtr& icon,
                   std::function<void()> onClick);
+  // The dock's sound and theme switches of a panel ("<panel>AudioOnOffButtonImage" at column soundX,
+  // "<panel>DayNightModeButtonImage" at themeX); their icons go to the hub's fields given.
+  void DockSwitches(platform::GameObject& dock, const std::string& panel, float soundX, float themeX,
+                    platform::Image*& soundIcon, platform::Image*& themeIcon);
   // A text that follows the theme's font material.
   platform::Text& Themed(platform::Text& text);
   // The panel's background images are the transition controller's; these register them.

@@ -127,12 +127,7 @@ void MainSceneBuilder::BuildInGameHud(GameObject& hud) {
 }
 
 void MainSceneBuilder::BuildInGamePanel() {
-  PanelParts p = Panel("menuInGame", kDockHeight, "menuInGameButtons");
-  fader.menuInGameObject = p.root;
-  fader.menuInGameCanvasGrp = p.group;
-  fader.menuInGameBottomAnimator = p.animator;
-  fader.menuInGameBottomBGImage = p.bottomBG;
-  fader.menuInGameLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuInGame", kDockHeight, "menuInGameButtons", kFaderInGamePanel);
   // The in-game panel lies over the board: only its bar catches the pointer.
   GUIManager* g = &gui;
   const auto set = [&](const char* name, GameObject** object) -> GameObject& {
@@ -142,23 +137,14 @@ void MainSceneBuilder::BuildInGamePanel() {
   };
   GameObject& normal = set("menuInGameStartGameBottomButtons", &gui.inGameBottomButtonsGO);
   fader.menuInGameStartGameBottomButtons = &normal.AddComponent<platform::CanvasGroup>();
-  IconButton home = Dock(normal, "inGameHomeButtonImage", 150, sprites.home, [g] { g->QuitToLevelsMenu(true); });
-  home.background->gameObject().SetName("inGameHomeBGButtonImage");
-  IconButton restart = Dock(normal, "inGameRestartButtonImage", 345, sprites.restart, [g] { g->RestartGameButton(); });
-  restart.background->gameObject().SetName("inGameRestartBGButtonImage");
+  Dock(normal, "inGameHomeButtonImage", 150, sprites.home, [g] { g->QuitToLevelsMenu(true); });
+  Dock(normal, "inGameRestartButtonImage", 345, sprites.restart, [g] { g->RestartGameButton(); });
   IconButton hint = Dock(normal, "inGameHintButtonImage", 540, sprites.hint, [g] { g->WatchAdButton(true); });
-  hint.background->gameObject().SetName("inGameHintBGButtonImage");
   gui.inGameHintButton = hint.button;
   GameObject& cross = Node(*hint.object, "inGameHintCrossImageGO", kCentre, Vec2{0, 0}, Vec2{120, 120});
   AddImage(cross, sprites.cross, Color{0.85f, 0.25f, 0.2f, 0.9f}).raycastTarget = false;
   gui.inGameHintCrossImageGO = &cross;
-  IconButton sound = Dock(normal, "inGameAudioOnOffButtonImage", 735, sprites.soundOn, [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("inGameAudioOnOffBGButtonImage");
-  gui.inGameAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(normal, "inGameDayNightModeButtonImage", 930, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("inGameDayNightModeBGButtonImage");
-  gui.inGameDayNightModeButtonImage = theme.icon;
+  DockSwitches(normal, "inGame", 735, 930, gui.inGameAudioOnOffButtonImage, gui.inGameDayNightModeButtonImage);
 
   // The three prompts: a message and a confirm and a cancel button.
   struct Prompt {
@@ -191,9 +177,7 @@ void MainSceneBuilder::BuildInGamePanel() {
                                          Vec2{600, 220}, "", 38, true, TextAlignment::Center));
     (*prompt.messageField)->wrap = true;
     IconButton ok = Dock(o, std::string(prompt.confirm) + "ButtonImage", 760, sprites.check, prompt.onConfirm);
-    ok.background->gameObject().SetName(std::string(prompt.confirm) + "BGButtonImage");
-    IconButton no = Dock(o, std::string(prompt.cancel) + "ButtonImage", 945, sprites.cross, prompt.onCancel);
-    no.background->gameObject().SetName(std::string(prompt.cancel) + "BGButtonImage");
+    Dock(o, std::string(prompt.cancel) + "ButtonImage", 945, sprites.cross, prompt.onCancel);
     if (prompt.message == std::string("text_gui_ingame_watch_ad")) {
       gui.inGameHintConfirmButton = ok.button;
       gui.text_gui_ingame_button_hint_ad = &Themed(Label(*ok.object, "text_gui_ingame_button_hint_ad", kBottomCentre,
@@ -204,13 +188,7 @@ void MainSceneBuilder::BuildInGamePanel() {
 }
 
 void MainSceneBuilder::BuildFinishPanel() {
-  PanelParts p = Panel("menuFinish", kBodyHeight, "menuFinishBottomButtons");
-  fader.menuFinishObject = p.root;
-  fader.menuFinishCanvasGrp = p.group;
-  fader.menuFinishBottomAnimator = p.animator;
-  fader.menuFinishBottomButtons = p.buttonGroup;
-  fader.menuFinnishBottomBGImage = p.bottomBG;
-  fader.menuFinnishLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuFinish", kBodyHeight, "menuFinishBottomButtons", kFaderFinishPanel);
   GUIManager& g = gui;
   GUIManager* hub = &gui;
   // The card, top to bottom: the title lines, the star, the score sum, then time and best side by side,
@@ -321,18 +299,12 @@ void MainSceneBuilder::BuildFinishPanel() {
   dockGrid.spacing = Vec2{80, 0};
   dockGrid.constraint = platform::GridLayoutGroup::Constraint::FixedRowCount;
   dockGrid.constraintCount = 1;
-  IconButton home = Dock(dock, "finishHomeButtonImage", 195, sprites.levels,
-                         [hub] { hub->QuitToLevelsMenuConfirmed(true); });
-  home.background->gameObject().SetName("finishHomeBGButtonImage");
-  IconButton restart = Dock(dock, "finishRestartButtonImage", 425, sprites.restart,
-                            [hub] { hub->RestartGameConfirmed(true); });
-  restart.background->gameObject().SetName("finishRestartBGButtonImage");
+  Dock(dock, "finishHomeButtonImage", 195, sprites.levels, [hub] { hub->QuitToLevelsMenuConfirmed(true); });
+  Dock(dock, "finishRestartButtonImage", 425, sprites.restart, [hub] { hub->RestartGameConfirmed(true); });
   IconButton next = Dock(dock, "finishNextButtonImage", 655, sprites.next, [hub] { hub->NextLevelButton(); });
-  next.background->gameObject().SetName("finishNextBGButtonImage");
   g.nextLevelButtonGO = next.object;
   IconButton theme = Dock(dock, "finishDayNightModeButtonImage", 885, sprites.night,
                           [hub] { hub->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("finishDayNightModeBGButtonImage");
   g.finishDayNightModeButtonImage = theme.icon;
 }
 

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "input/InputsManager.h"
+#include "menus/GUIManagerPacks.h"
 #include "menus/LevelsMenuManager.h"
 #include "menus/SlidingMenuEvents.h"
 #include "platform/engine/Animator.h"
@@ -29,14 +30,10 @@ using platform::GameObject;
 using platform::TextAlignment;
 using platform::Vec2;
 
-const platform::FontMaterial MenuFonts::day{"fontColorDayMode", Color{53 / 255.0f, 53 / 255.0f, 53 / 255.0f, 1}};
-const platform::FontMaterial MenuFonts::night{"fontColorNightMode", Color{219 / 255.0f, 219 / 255.0f, 219 / 255.0f, 1}};
-const platform::FontMaterial MenuFonts::recordDay{"fontColorRecordScoreDayMode", Color{0.86f, 0.45f, 0.05f, 1}};
-const platform::FontMaterial MenuFonts::recordNight{"fontColorRecordScoreNightMode", Color{1.0f, 0.76f, 0.25f, 1}};
-
 // ---- Shared pieces ----
 
-PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, const std::string& buttonsName) {
+PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, const std::string& buttonsName,
+                                   const FaderPanel& wiring) {
   PanelParts p;
   p.root = &Fill(*canvas, prefix + "Object");
   p.group = &p.root->AddComponent<platform::CanvasGroup>();
@@ -56,6 +53,12 @@ PanelParts MainSceneBuilder::Panel(const std::string& prefix, float barHeight, c
                          sprites.bottomRowWhite, Color{1, 1, 1, 1});
   p.buttons = &Fill(bar, buttonsName);
   p.buttonGroup = &p.buttons->AddComponent<platform::CanvasGroup>();
+  fader.*wiring.object = p.root;
+  fader.*wiring.group = p.group;
+  fader.*wiring.bottomAnimator = p.animator;
+  if (wiring.bottomButtons != nullptr) fader.*wiring.bottomButtons = p.buttonGroup;
+  fader.*wiring.bottomBG = p.bottomBG;
+  fader.*wiring.lowBG = p.lowBG;
   return p;
 }
 
@@ -69,7 +72,18 @@ IconButton MainSceneBuilder::Dock(GameObject& parent, const std::string& name, f
   IconButton b = AddIconButton(parent, name, kBottomCentre, Vec2{x - 540, kDockHeight * 0.5f - 10}, icon,
                                std::move(onClick), 150);
   ThemeImages(b);
+  const std::string suffix = "ButtonImage";
+  if (name.ends_with(suffix)) b.object->SetName(name.substr(0, name.size() - suffix.size()) + "BG" + suffix);
   return b;
+}
+
+void MainSceneBuilder::DockSwitches(GameObject& dock, const std::string& panel, float soundX, float themeX,
+                                    platform::Image*& soundIcon, platform::Image*& themeIcon) {
+  GUIManager* g = &gui;
+  soundIcon = Dock(dock, panel + "AudioOnOffButtonImage", soundX, sprites.soundOn, [g] { g->ChangeSoundState(); }).icon;
+  themeIcon = Dock(dock, panel + "DayNightModeButtonImage", themeX, sprites.night,
+                   [g] { g->SwitchBetweenDayAndNightModeButton(); })
+                  .icon;
 }
 
 platform::Text& MainSceneBuilder::Themed(platform::Text& text) {
@@ -165,13 +179,7 @@ void MainSceneBuilder::BuildTopBar() {
 // ---- Main menu ----
 
 void MainSceneBuilder::BuildMainPanel() {
-  PanelParts p = Panel("menuMain", kBodyHeight, "menuMainBottomButtons");
-  fader.menuMainObject = p.root;
-  fader.menuMainCanvasGrp = p.group;
-  fader.menuMainBottomAnimator = p.animator;
-  fader.menuMainBottomButtons = p.buttonGroup;
-  fader.menuMainBottomBGImage = p.bottomBG;
-  fader.menuMainLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuMain", kBodyHeight, "menuMainBottomButtons", kFaderMainPanel);
   GUIManager* g = &gui;
   struct Entry {
     const char* bg;
@@ -198,64 +206,28 @@ void MainSceneBuilder::BuildMainPanel() {
     *e.captionField = &Themed(*b.caption);
     y -= 190;
   }
-  IconButton exit = Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });
-  exit.background->gameObject().SetName("mainExitAppBGButtonImage");
-  IconButton sound = Dock(*p.buttons, "mainAudioOnOffButtonImage", 540, sprites.soundOn, [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("mainAudioOnOffBGButtonImage");
-  gui.mainAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(*p.buttons, "mainDayNightModeButtonImage", 830, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("mainDayNightModeBGButtonImage");
-  gui.mainDayNightModeButtonImage = theme.icon;
+  Dock(*p.buttons, "mainExitAppButtonImage", 250, sprites.exit, [g] { g->ShowExitAppMenuButton(); });
+  DockSwitches(*p.buttons, "main", 540, 830, gui.mainAudioOnOffButtonImage, gui.mainDayNightModeButtonImage);
 }
 
 // ---- Difficulty menu ----
 
 void MainSceneBuilder::BuildDifficultyPanel() {
-  PanelParts p = Panel("menuDifficulty", kBodyHeight, "menuDifficultyBottomButtons");
-  fader.menuDifficultyObject = p.root;
-  fader.menuDifficultyCanvasGrp = p.group;
-  fader.menuDifficultyBottomAnimator = p.animator;
-  fader.menuDifficultyBottomButtons = p.buttonGroup;
-  fader.menuDifficultyBottomBGImage = p.bottomBG;
-  fader.menuDifficultyLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuDifficulty", kBodyHeight, "menuDifficultyBottomButtons", kFaderDifficultyPanel);
   GUIManager* g = &gui;
   gui.text_menu_title_difficulty = &Themed(Label(*p.buttons, "text_menu_title_difficulty", kBottomCentre,
                                                  Vec2{0, 1380}, Vec2{1000, 100}, "DIFFICULTY", 64, true));
-  struct Pack {
-    int difficulty;
-    const char* id;
-    platform::Image** bg;
-    platform::Text** caption;
-    platform::Text** status;
-  };
-  const std::array<Pack, 7> packs{{
-      {0, "beginner", &gui.menu_button_bg_difficulty_beginner, &gui.text_menu_button_difficulty_beginner,
-       &gui.text_menu_beginner_levels_status},
-      {1, "easy", &gui.menu_button_bg_difficulty_easy, &gui.text_menu_button_difficulty_easy,
-       &gui.text_menu_easy_levels_status},
-      {2, "normal", &gui.menu_button_bg_difficulty_normal, &gui.text_menu_button_difficulty_normal,
-       &gui.text_menu_normal_levels_status},
-      {3, "advanced", &gui.menu_button_bg_difficulty_advanced, &gui.text_menu_button_difficulty_advanced,
-       &gui.text_menu_advanced_levels_status},
-      {4, "expert", &gui.menu_button_bg_difficulty_expert, &gui.text_menu_button_difficulty_expert,
-       &gui.text_menu_expert_levels_status},
-      {5, "master", &gui.menu_button_bg_difficulty_master, &gui.text_menu_button_difficulty_master,
-       &gui.text_menu_master_levels_status},
-      {9, "custom", &gui.menu_button_bg_difficulty_custom, &gui.text_menu_button_difficulty_custom,
-       &gui.text_menu_custom_levels_status},
-  }};
   float y = 1250;
-  for (size_t i = 0; i < packs.size(); ++i) {
-    const Pack& pack = packs[i];
+  for (const Pack& pack : kPacks) {
+    const GuiPackFields& fields = kGuiPackFields[RowOf(pack)];
     const int d = pack.difficulty;
     const std::string id = pack.id;
     WideButton b = AddWideButton(*p.buttons, "menu_button_bg_difficulty_" + id, kBottomCentre, Vec2{0, y},
                                  Vec2{900, 132}, "", [g, d] { g->ShowLevelsMenu(d); });
-    *pack.bg = b.background;
+    gui.*fields.button = b.background;
     // The pack's own colour marks its button; the theme leaves the mark alone.
     GameObject& mark = Node(*b.object, "packMark", Vec2{0, 0.5f}, Vec2{80, 0}, Vec2{64, 64});
-    AddImage(mark, sprites.roundButton, LevelsMenuManager::kSourceColors[i][2]).raycastTarget = false;
+    AddImage(mark, sprites.roundButton, pack.buttonColors[2]).raycastTarget = false;
     GameObject& caption = b.caption->gameObject();
     caption.SetName("text_menu_button_difficulty_" + id);
     caption.transform().anchorMin = caption.transform().anchorMax = Vec2{0, 0.5f};
@@ -263,25 +235,17 @@ void MainSceneBuilder::BuildDifficultyPanel() {
     caption.transform().offsetMax = Vec2{700, 60};
     b.caption->alignment = TextAlignment::Left;
     b.caption->fontSize = 56;
-    *pack.caption = &Themed(*b.caption);
-    *pack.status = &Themed(Label(*b.object, "text_menu_" + id + "_levels_status", Vec2{1, 0.5f}, Vec2{-150, 0},
-                                 Vec2{240, 120}, "0/0", 46, false, TextAlignment::Right, kTitleGrey));
+    gui.*fields.caption = &Themed(*b.caption);
+    gui.*fields.status = &Themed(Label(*b.object, "text_menu_" + id + "_levels_status", Vec2{1, 0.5f},
+                                       Vec2{-150, 0}, Vec2{240, 120}, "0/0", 46, false, TextAlignment::Right,
+                                       kTitleGrey));
     y -= 150;
   }
-  IconButton back = Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
-  back.background->gameObject().SetName("difficultyExitAppBGButtonImage");
+  Dock(*p.buttons, "difficultyExitAppButtonImage", 195, sprites.back, [g] { g->BackToMainMenu(); });
   // Every dock has the same order: the way back, settings, then the sound and theme switches.
-  IconButton options = Dock(*p.buttons, "difficultyOptionsButtonImage", 425, sprites.settings,
-                            [g] { g->ShowSettingsMenu(); });
-  options.background->gameObject().SetName("difficultyOptionsBGButtonImage");
-  IconButton sound = Dock(*p.buttons, "difficultyAudioOnOffButtonImage", 655, sprites.soundOn,
-                          [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("difficultyAudioOnOffBGButtonImage");
-  gui.difficultyAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(*p.buttons, "difficultyDayNightModeButtonImage", 885, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("difficultyDayNightModeBGButtonImage");
-  gui.difficultyDayNightModeButtonImage = theme.icon;
+  Dock(*p.buttons, "difficultyOptionsButtonImage", 425, sprites.settings, [g] { g->ShowSettingsMenu(); });
+  DockSwitches(*p.buttons, "difficulty", 655, 885, gui.difficultyAudioOnOffButtonImage,
+               gui.difficultyDayNightModeButtonImage);
 }
 
 // ---- Levels menu ----
@@ -314,13 +278,7 @@ void MainSceneBuilder::BuildLevelButtonTemplate() {
 }
 
 void MainSceneBuilder::BuildLevelsPanel() {
-  PanelParts p = Panel("menuLevels", kBodyHeight, "menuLevelsBottomButtons");
-  fader.menuLevelsObject = p.root;
-  fader.menuLevelsCanvasGrp = p.group;
-  fader.menuLevelsBottomAnimator = p.animator;
-  fader.menuLevelsBottomButtons = p.buttonGroup;
-  fader.menuLevelsBottomBGImage = p.bottomBG;
-  fader.menuLevelsLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuLevels", kBodyHeight, "menuLevelsBottomButtons", kFaderLevelsPanel);
   GUIManager* g = &gui;
   GameObject& rect = Node(*p.buttons, "levelButtonsParrentRect", kBottomCentre, Vec2{0, 850}, Vec2{1040, 1040});
   GameObject& grid = Fill(rect, "levelButtonsParrent");
@@ -337,20 +295,9 @@ void MainSceneBuilder::BuildLevelsPanel() {
   levels.stripeGold = sprites.stripeGold;
   BuildLevelButtonTemplate();
 
-  IconButton back = Dock(*p.buttons, "levelsDifficultyButtonImage", 195, sprites.back,
-                         [g] { g->BackToDifficultyMenu(); });
-  back.background->gameObject().SetName("levelsDifficultyBGButtonImage");
-  IconButton options = Dock(*p.buttons, "levelsOptionsButtonImage", 425, sprites.settings,
-                            [g] { g->ShowSettingsMenu(); });
-  options.background->gameObject().SetName("levelsOptionsBGButtonImage");
-  IconButton sound = Dock(*p.buttons, "levelsAudioOnOffButtonImage", 655, sprites.soundOn,
-                          [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("levelsAudioOnOffBGButtonImage");
-  gui.levelsAudioOnOffButtonImage = sound.icon;
-  IconButton theme = Dock(*p.buttons, "levelsDayNightModeButtonImage", 885, sprites.night,
-                          [g] { g->SwitchBetweenDayAndNightModeButton(); });
-  theme.background->gameObject().SetName("levelsDayNightModeBGButtonImage");
-  gui.levelsDayNightModeButtonImage = theme.icon;
+  Dock(*p.buttons, "levelsDifficultyButtonImage", 195, sprites.back, [g] { g->BackToDifficultyMenu(); });
+  Dock(*p.buttons, "levelsOptionsButtonImage", 425, sprites.settings, [g] { g->ShowSettingsMenu(); });
+  DockSwitches(*p.buttons, "levels", 655, 885, gui.levelsAudioOnOffButtonImage, gui.levelsDayNightModeButtonImage);
 }
 
 // ---- The whole ----

@@ -44,13 +44,7 @@ class FaderOverlayMirror : public platform::Behaviour {
 // ---- Settings menu ----
 
 void MainSceneBuilder::BuildSettingsPanel() {
-  PanelParts p = Panel("menuSettings", kBodyHeight, "menuSettingsBottomButtons");
-  fader.menuSettingsObject = p.root;
-  fader.menuSettingsCanvasGrp = p.group;
-  fader.menuSettingsBottomAnimator = p.animator;
-  fader.menuSettingsBottomButtons = p.buttonGroup;
-  fader.menuSettingsBottomBGImage = p.bottomBG;
-  fader.menuSettingsLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuSettings", kBodyHeight, "menuSettingsBottomButtons", kFaderSettingsPanel);
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "settingsCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
   gui.themeCards.push_back(&AddImage(card, sprites.card, gui.cardColorDay));
@@ -123,33 +117,23 @@ void MainSceneBuilder::BuildSettingsPanel() {
   // Dock: back to where the menu was opened from (home or levels), sound, full screen.
   IconButton home =
       Dock(*p.buttons, "optionsHomeButtonImage", 195, sprites.back, [g] { g->BackFromSettingsMenu(true); });
-  home.background->gameObject().SetName("optionsHomeBGButtonImage");
   gui.optionsHomeButtonGO = home.object;
   IconButton levelsBack =
       Dock(*p.buttons, "optionsLevelsButtonImage", 195, sprites.levels, [g] { g->BackFromSettingsMenu(true); });
-  levelsBack.background->gameObject().SetName("optionsLevelsBGButtonImage");
   gui.optionsLevelsButtonGO = levelsBack.object;
   levelsBack.object->SetActive(false);
   IconButton sound =
       Dock(*p.buttons, "optionsAudioOnOffButtonImage", 540, sprites.soundOn, [g] { g->ChangeSoundState(); });
-  sound.background->gameObject().SetName("optionsAudioOnOffBGButtonImage");
   gui.optionsAudioOnOffButtonImage = sound.icon;
   IconButton full = Dock(*p.buttons, "optionsFullscreenButtonImage", 885, sprites.levels,
                          [g] { g->SwitchToFullscreenButton(); });
-  full.background->gameObject().SetName("optionsFullscreenBGButtonImage");
   full.icon->sprite = sprites.fullscreen;
 }
 
 // ---- Reset dialog ----
 
 void MainSceneBuilder::BuildInfoPanel() {
-  PanelParts p = Panel("menuInfo", kBodyHeight, "menuInfoBottomButtons");
-  fader.menuInfoObject = p.root;
-  fader.menuInfoCanvasGrp = p.group;
-  fader.menuInfoBottomAnimator = p.animator;
-  fader.menuInfoBottomButtons = p.buttonGroup;
-  fader.menuInfoBottomBGImage = p.bottomBG;
-  fader.menuInfoLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuInfo", kBodyHeight, "menuInfoBottomButtons", kFaderInfoPanel);
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "infoCard", kBottomCentre, Vec2{0, 900}, Vec2{960, 560});
   gui.themeCards.push_back(&AddImage(card, sprites.dialogCard, gui.cardColorDay));
@@ -160,15 +144,12 @@ void MainSceneBuilder::BuildInfoPanel() {
   gui.infoMenuContentText->wrap = true;
   IconButton confirm =
       Dock(*p.buttons, "infoConfirmButtonImage", 330, sprites.check, [g] { g->ConfirmResetAllLevels(true); });
-  confirm.background->gameObject().SetName("infoConfirmBGButtonImage");
   gui.infoConfirmButtonImage = confirm.icon;
   IconButton cancel =
       Dock(*p.buttons, "infoCancelButtonImage", 750, sprites.cross, [g] { g->BackToSettingsMenu(true); });
-  cancel.background->gameObject().SetName("infoCancelBGButtonImage");
   gui.infoCancelButtonImage = cancel.icon;
   IconButton options =
       Dock(*p.buttons, "infoOptionsButtonImage", 540, sprites.settings, [g] { g->BackToSettingsMenu(true); });
-  options.background->gameObject().SetName("infoOptionsBGButtonImage");
   gui.infoOptionsButtonImage = options.icon;
   options.object->SetActive(false);
 }
@@ -176,13 +157,7 @@ void MainSceneBuilder::BuildInfoPanel() {
 // ---- Exit dialog and credits ----
 
 void MainSceneBuilder::BuildExitPanel() {
-  PanelParts p = Panel("menuExit", kBodyHeight, "menuExitBottomButtons");
-  fader.menuExitObject = p.root;
-  fader.menuExitCanvasGrp = p.group;
-  fader.menuExitBottomAnimator = p.animator;
-  fader.menuExitBottomButtons = p.buttonGroup;
-  fader.menuExitBottomBGImage = p.bottomBG;
-  fader.menuExitLowBGImage = p.lowBG;
+  PanelParts p = Panel("menuExit", kBodyHeight, "menuExitBottomButtons", kFaderExitPanel);
   GUIManager* g = &gui;
   GameObject& card = Node(*p.buttons, "exitCard", kBottomCentre, Vec2{0, 860}, Vec2{960, 1000});
   gui.themeCards.push_back(&AddImage(card, sprites.card, gui.cardColorDay));
@@ -200,27 +175,18 @@ void MainSceneBuilder::BuildExitPanel() {
   gui.creditsMusicNameText = line("creditsMusicNameText", 340, "The tonepath team", 46, true);
   gui.creditsRightsText = line("creditsRightsText", 200, "All rights reserved", 34, false, kTitleGrey);
   gui.creditsYearText = line("creditsYearText", 140, "2026", 34, false, kTitleGrey);
-  IconButton confirm = Dock(*p.buttons, "exitConfirmButtonImage", 330, sprites.check, [g] { g->ExitAppConfirmButton(); });
-  confirm.background->gameObject().SetName("exitConfirmBGButtonImage");
-  IconButton cancel = Dock(*p.buttons, "exitCancelButtonImage", 750, sprites.cross, [g] { g->BackToMainMenu(); });
-  cancel.background->gameObject().SetName("exitCancelBGButtonImage");
+  Dock(*p.buttons, "exitConfirmButtonImage", 330, sprites.check, [g] { g->ExitAppConfirmButton(); });
+  Dock(*p.buttons, "exitCancelButtonImage", 750, sprites.cross, [g] { g->BackToMainMenu(); });
 }
 
 // ---- Scene-loading panel ----
 
 void MainSceneBuilder::BuildLoadingPanel() {
-  GameObject& panel = Fill(*canvas, "loadingPanel");
-  gui.loadingPanel = &panel;
-  gui.loadingPanelCanvasGroup = &panel.AddComponent<platform::CanvasGroup>();
-  AddImage(panel, nullptr, Color{0, 0, 0, 0.75f});
-  GameObject& bar = Node(panel, "loadingBar", kCentre, Vec2{0, 0}, Vec2{800, 40});
-  AddImage(bar, nullptr, Color{1, 1, 1, 0.25f});
-  platform::Image& fill = AddImage(Fill(bar, "Fill"), nullptr, Color{1, 1, 1, 1});
-  fill.fillAmount = 0;
-  gui.loadingBar = &bar.AddComponent<platform::Slider>();
-  gui.loadingBar->fillImage = &fill;
-  gui.loadingText = &Label(panel, "loadingText", kCentre, Vec2{0, 90}, Vec2{600, 90}, "0%", 60, true);
-  panel.SetActive(false);
+  const LoadingPanelParts p = AddLoadingPanel(*canvas);
+  gui.loadingPanel = p.panel;
+  gui.loadingPanelCanvasGroup = p.group;
+  gui.loadingBar = p.bar;
+  gui.loadingText = p.text;
 }
 
 // ---- Full-screen fader ----

@@ -6,7 +6,9 @@
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Slider.h"
 #include "scenes/MenuSprites.h"
 #include "scenes/SwitchLook.h"
 
@@ -15,6 +17,15 @@ namespace tonepath {
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
+
+const platform::FontMaterial MenuFonts::day{"fontColorDayMode", Color{53 / 255.0f, 53 / 255.0f, 53 / 255.0f, 1}};
+const platform::FontMaterial MenuFonts::night{"fontColorNightMode", Color{219 / 255.0f, 219 / 255.0f, 219 / 255.0f, 1}};
+const platform::FontMaterial MenuFonts::recordDay{"fontColorRecordScoreDayMode", Color{0.86f, 0.45f, 0.05f, 1}};
+const platform::FontMaterial MenuFonts::recordNight{"fontColorRecordScoreNightMode", Color{1.0f, 0.76f, 0.25f, 1}};
+const platform::FontMaterial MenuFonts::successDay{"fontColorSuccessTestDayMode", Color{0.12f, 0.55f, 0.25f, 1}};
+const platform::FontMaterial MenuFonts::successNight{"fontColorSuccessTestNightMode", Color{0.45f, 0.85f, 0.5f, 1}};
+const platform::FontMaterial MenuFonts::wrongDataDay{"fontColorWrongDataDayMode", Color{0.78f, 0.16f, 0.12f, 1}};
+const platform::FontMaterial MenuFonts::wrongDataNight{"fontColorWrongDataNightMode", Color{1.0f, 0.45f, 0.4f, 1}};
 
 GameObject& Node(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 centre, Vec2 size) {
   GameObject& o = parent.CreateChild(name);
@@ -132,44 +143,84 @@ WideButton AddWideButton(GameObject& parent, const std::string& name, Vec2 ancho
   return b;
 }
 
+namespace {
+
+// A vertical slide from `from` to `to`: slides in ease out, most of the way in the first part of the clip
+// and then a gentle settle; slides out start slowly. A non-empty event is sent at the clip's end.
+std::shared_ptr<platform::AnimationClip> SlideClip(const std::string& name, float length, float from, float to,
+                                                   bool in, const std::string& endEvent) {
+  auto c = std::make_shared<platform::AnimationClip>();
+  c->name = name;
+  c->length = length;
+  platform::ClipCurve curve;
+  curve.property = platform::ClipProperty::localPositionOffset;
+  const float mid = from + (to - from) * (in ? 0.9f : 0.25f);
+  curve.keys = {platform::ClipKey{0, platform::Vec3{0, from, 0}},
+                platform::ClipKey{length * 0.55f, platform::Vec3{0, mid, 0}},
+                platform::ClipKey{length, platform::Vec3{0, to, 0}}};
+  c->curves.push_back(curve);
+  if (!endEvent.empty()) c->events.push_back({length, endEvent});
+  return c;
+}
+
+platform::AnimatorTransition OnTrigger(const char* trigger) {
+  platform::AnimatorTransition t;
+  t.to = trigger;
+  t.conditions.push_back({platform::AnimatorCondition::Kind::trigger, trigger});
+  t.canTransitionToSelf = true;
+  return t;
+}
+
+}  // namespace
+
 std::shared_ptr<const platform::AnimatorController> BarController(float travel, bool withEvents) {
-  using platform::AnimationClip;
-  using platform::ClipKey;
-  using platform::ClipProperty;
-  const auto clip = [&](const std::string& name, float length, float from, float to, bool in) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    platform::ClipCurve curve;
-    curve.property = ClipProperty::localPositionOffset;
-    // Slides ease out: most of the way in the first part of the clip, then a gentle settle.
-    const float mid = from + (to - from) * (in ? 0.9f : 0.25f);
-    curve.keys = {ClipKey{0, platform::Vec3{0, from, 0}}, ClipKey{length * 0.55f, platform::Vec3{0, mid, 0}},
-                  ClipKey{length, platform::Vec3{0, to, 0}}};
-    c->curves.push_back(curve);
-    if (withEvents) c->events.push_back({length, in ? "BottomMenuSlideInFinished" : "BottomMenuSlideOutFinished"});
-    return c;
-  };
+  const std::string inEvent = withEvents ? "BottomMenuSlideInFinished" : "";
+  const std::string outEvent = withEvents ? "BottomMenuSlideOutFinished" : "";
   auto controller = std::make_shared<platform::AnimatorController>();
-  auto hidden = std::make_shared<AnimationClip>();
+  auto hidden = std::make_shared<platform::AnimationClip>();
   hidden->name = "Hidden";
   controller->states.push_back({"Hidden", hidden, 1.0f});
-  controller->states.push_back({GameConst::triggerSlideIn, clip("SlideIn", kSlideInSeconds, 0, travel, true), 1.0f});
   controller->states.push_back(
-      {GameConst::triggerSlideInPart, clip("SlideInPart", kSlideInPartSeconds, 0, travel, true), 1.0f});
+      {GameConst::triggerSlideIn, SlideClip("SlideIn", kSlideInSeconds, 0, travel, true, inEvent), 1.0f});
   controller->states.push_back(
-      {GameConst::triggerSlideOut, clip("SlideOut", kSlideOutSeconds, travel, 0, false), 1.0f});
+      {GameConst::triggerSlideInPart, SlideClip("SlideInPart", kSlideInPartSeconds, 0, travel, true, inEvent), 1.0f});
   controller->states.push_back(
-      {GameConst::triggerSlideOutPart, clip("SlideOutPart", kSlideOutPartSeconds, travel, 0, false), 1.0f});
+      {GameConst::triggerSlideOut, SlideClip("SlideOut", kSlideOutSeconds, travel, 0, false, outEvent), 1.0f});
+  controller->states.push_back(
+      {GameConst::triggerSlideOutPart, SlideClip("SlideOutPart", kSlideOutPartSeconds, travel, 0, false, outEvent), 1.0f});
   for (const char* trigger : {GameConst::triggerSlideIn, GameConst::triggerSlideInPart, GameConst::triggerSlideOut,
                               GameConst::triggerSlideOutPart}) {
-    platform::AnimatorTransition t;
-    t.to = trigger;
-    t.conditions.push_back({platform::AnimatorCondition::Kind::trigger, trigger});
-    t.canTransitionToSelf = true;
-    controller->transitions.push_back(t);
+    controller->transitions.push_back(OnTrigger(trigger));
   }
   return controller;
+}
+
+std::shared_ptr<const platform::AnimatorController> PartSlideOutController(float travel, const std::string& endEvent) {
+  auto controller = std::make_shared<platform::AnimatorController>();
+  auto shown = std::make_shared<platform::AnimationClip>();
+  shown->name = "Shown";
+  controller->states.push_back({"Shown", shown, 1.0f});
+  controller->states.push_back(
+      {GameConst::triggerSlideOut, SlideClip("SlideOut", kSlideOutSeconds, 0, travel, false, endEvent), 1.0f});
+  controller->transitions.push_back(OnTrigger(GameConst::triggerSlideOut));
+  return controller;
+}
+
+LoadingPanelParts AddLoadingPanel(GameObject& canvas) {
+  LoadingPanelParts p;
+  GameObject& panel = Fill(canvas, "loadingPanel");
+  p.panel = &panel;
+  p.group = &panel.AddComponent<platform::CanvasGroup>();
+  AddImage(panel, nullptr, Color{0, 0, 0, 0.75f});
+  GameObject& bar = Node(panel, "loadingBar", kCentre, Vec2{0, 0}, Vec2{800, 40});
+  AddImage(bar, nullptr, Color{1, 1, 1, 0.25f});
+  platform::Image& fill = AddImage(Fill(bar, "Fill"), nullptr, Color{1, 1, 1, 1});
+  fill.fillAmount = 0;
+  p.bar = &bar.AddComponent<platform::Slider>();
+  p.bar->fillImage = &fill;
+  p.text = &Label(panel, "loadingText", kCentre, Vec2{0, 90}, Vec2{600, 90}, "0%", 60, true);
+  panel.SetActive(false);
+  return p;
 }
 
 }  // namespace tonepath

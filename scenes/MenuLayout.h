@@ -11,15 +11,26 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/ui/FontMaterial.h"
 #include "platform/engine/ui/Text.h"
 
 namespace platform {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
+class Slider;
 }  // namespace platform
 
 namespace tonepath {
+
+// The text looks of the themes, shared by the scenes; they live for the whole run. Day and night are the
+// ordinary texts; the record looks mark a new best score; success and wrong data colour the editor's
+// test result and the status of a level it cannot use.
+struct MenuFonts {
+  static const platform::FontMaterial day, night, recordDay, recordNight, successDay, successNight, wrongDataDay,
+      wrongDataNight;
+};
 
 // Anchors: the point of the parent a widget hangs from.
 inline constexpr platform::Vec2 kBottomCentre{0.5f, 0.0f};
@@ -75,11 +86,26 @@ WideButton AddWideButton(platform::GameObject& parent, const std::string& name, 
                          platform::Vec2 centre, platform::Vec2 size, const std::string& caption,
                          std::function<void()> onClick);
 
+// The scene-loading panel over the whole canvas: a dark veil, the progress bar (a slider with its fill)
+// and the percentage above it; hidden.
+struct LoadingPanelParts {
+  platform::GameObject* panel = nullptr;
+  platform::CanvasGroup* group = nullptr;
+  platform::Slider* bar = nullptr;
+  platform::Text* text = nullptr;
+};
+LoadingPanelParts AddLoadingPanel(platform::GameObject& canvas);
+
 // The slide controller of a bar that rests off screen and is brought in by moving it by `travel`
 // (positive: up). States "Hidden", "SlideIn", "SlideInPart", "SlideOut", "SlideOutPart", each entered
 // from any state by its trigger, so every trigger plays its clip to its end. With events, the slide-in
 // clips end with "BottomMenuSlideInFinished" and the slide-outs with "BottomMenuSlideOutFinished".
 std::shared_ptr<const platform::AnimatorController> BarController(float travel, bool withEvents);
+
+// The controller of a part of a screen that rests in place until it leaves: "Shown", then "SlideOut" on
+// its trigger, moving it by `travel` (positive: up) in kSlideOutSeconds; a non-empty `endEvent` is sent at
+// the end of the clip.
+std::shared_ptr<const platform::AnimatorController> PartSlideOutController(float travel, const std::string& endEvent);
 
 // Seconds of the four slides, so tests can step through them.
 inline constexpr float kSlideInSeconds = 0.6f;

@@ -173,6 +173,7 @@ MenuSprites Make() {
   s.sparkle = Glyph("\u2726");
   s.badge = RoundRect("badge", 140, 140, 70, kWhite);
   s.fullscreen = Glyph("\u25A3");
+  s.clean = Glyph("\u232B");
   s.screenCover = std::make_shared<const platform::Sprite>("screenCover", 8, 8, std::vector<Color32>(64, kWhite), 0.25f);
 
   const SpritePtr star = Glyph("\u2605", 256);

@@ -23,7 +23,7 @@ struct MenuSprites {
   platform::SpritePtr coverUpWhite, coverUpBlack;      // a thin edge line
   // Icons, white: tinted by their image's colour.
   platform::SpritePtr home, restart, hint, next, back, levels, settings, exit, editor, check, cross;
-  platform::SpritePtr soundOn, soundOff, simpleOn, simpleOff, day, night, sparkle, badge, fullscreen;
+  platform::SpritePtr soundOn, soundOff, simpleOn, simpleOff, day, night, sparkle, badge, fullscreen, clean;
   // Coloured as they are (the theme does not recolour them).
   platform::SpritePtr starGold, starSilver, starBronze;
   platform::SpritePtr stripeWhite, stripeBronze, stripeSilver, stripeGold;

@@ -18,7 +18,6 @@ class Time {
   static float timeScale() { return timeScale_; }
   static void SetTimeScale(float scale);
   static float time() { return static_cast<float>(time_); }
-  static float unscaledTime() { return static_cast<float>(unscaledTime_); }
   static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
   static float fixedTime() { return static_cast<float>(fixedTime_); }
   static std::int64_t frameCount() { return frameCount_; }

@@ -186,10 +186,6 @@ int InputSystem::AddDeviceChangeListener(DeviceChangeListener listener) {
   return handle;
 }
 
-void InputSystem::RemoveDeviceChangeListener(int handle) {
-  std::erase_if(S().listeners, [handle](const auto& l) { return l.first == handle; });
-}
-
 void InputSystem::Reset() {
   State& s = S();
   s.devices.clear();

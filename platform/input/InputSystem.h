@@ -48,7 +48,6 @@ class InputSystem {
   static void Update();
 
   static int AddDeviceChangeListener(DeviceChangeListener listener);
-  static void RemoveDeviceChangeListener(int handle);
 
   // Forgets every device, queued change and listener; assets stay registered.
   static void Reset();

@@ -85,9 +85,28 @@ SpritePtr RenderGlyph(const std::string& utf8, int pixelSize, bool bold) {
   return std::make_shared<const Sprite>("glyph " + utf8, size, size, std::move(pixels));
 }
 
+bool Fits(TTF_Font* font, const std::string& text, int width) {
+  int w = 0;
+  return TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0 || w <= width;
+}
+
+// The longest start of `word` no wider than `width`, at least one character, cut between characters.
+std::size_t FittingStart(TTF_Font* font, const std::string& word, int width) {
+  std::size_t fits = 0;
+  std::size_t next = 0;
+  while (next < word.size()) {
+    std::size_t end = next + 1;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;  // whole UTF-8 characters
+    if (fits > 0 && !Fits(font, word.substr(0, end), width)) break;
+    fits = next = end;
+  }
+  return fits;
+}
+
 // The text broken into lines no wider than `width` at its spaces, each line without the spaces it was
-// broken at, its own line breaks kept. SDL_ttf's wrapping keeps the breaking space at the start of the
-// next line, which pushes a centred or right-aligned line aside.
+// broken at, its own line breaks kept; a word wider than a line is broken where it overflows. SDL_ttf's
+// wrapping keeps the breaking space at the start of the next line, which pushes a centred or
+// right-aligned line aside.
 std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
   std::string wrapped;
   std::size_t start = 0;
@@ -98,14 +117,18 @@ std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
     while (at < end) {
       const std::size_t wordEnd = std::min(text.find(' ', at), end);
       if (wordEnd > at) {
-        const std::string word = text.substr(at, wordEnd - at);
+        std::string word = text.substr(at, wordEnd - at);
         const std::string longer = line.empty() ? word : line + " " + word;
-        int w = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, nullptr) == 0 && w > width) {
-          wrapped += line + "\n";
-          line = word;
-        } else {
+        if (Fits(font, longer, width)) {
           line = longer;
+        } else {
+          if (!line.empty()) wrapped += line + "\n";
+          while (!Fits(font, word, width)) {
+            const std::size_t cut = FittingStart(font, word, width);
+            wrapped += word.substr(0, cut) + "\n";
+            word.erase(0, cut);
+          }
+          line = word;
         }
       }
       at = wordEnd + 1;
@@ -317,9 +340,24 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
       float x = dst.x + (dst.w - w) * 0.5f;
       if (text->alignment == TextAlignment::Left) x = dst.x;
       if (text->alignment == TextAlignment::Right) x = dst.x + dst.w - w;
-      const SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
       SDL_SetTextureColorMod(cached->texture.get(), ToByte(c.r), ToByte(c.g), ToByte(c.b));
       SDL_SetTextureAlphaMod(cached->texture.get(), ToByte(c.a));
+      if (text->clipToRect && (h > dst.h || w > dst.w)) {
+        const float shownW = std::min(w, dst.w);
+        float shownH = std::min(h, dst.h);
+        // A wrapped block is cut between two lines, never through one.
+        if (TTF_Font* font = d.Font(text->bold, size); font != nullptr && text->wrap && h > dst.h) {
+          const auto line = static_cast<float>(std::max(1, TTF_FontLineSkip(font)));
+          shownH = std::max(line, std::floor(dst.h / line) * line);
+        }
+        if (w > dst.w) x = dst.x;
+        const SDL_Rect src{0, 0, static_cast<int>(shownW), static_cast<int>(shownH)};
+        const SDL_FRect part{std::round(x), std::round(h > dst.h ? dst.y : dst.y + (dst.h - h) * 0.5f),
+                             static_cast<float>(src.w), static_cast<float>(src.h)};
+        SDL_RenderCopyF(d.renderer, cached->texture.get(), &src, &part);
+        continue;
+      }
+      const SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
       SDL_RenderCopyF(d.renderer, cached->texture.get(), nullptr, &at);
     }
   }

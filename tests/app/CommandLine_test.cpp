@@ -9,16 +9,19 @@ namespace tonepath {
 namespace {
 
 TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
-  const CommandLine line = CommandLine::Parse({"--frames", "300", "--data-dir", "/tmp/x y", "--headless"});
+  const CommandLine line =
+      CommandLine::Parse({"--frames", "300", "--scene", "LevelEditor", "--data-dir", "/tmp/x y", "--headless"});
   EXPECT_TRUE(line.error.empty()) << line.error;
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.frames, 300);
   EXPECT_EQ(line.dataDir, "/tmp/x y");
+  EXPECT_EQ(line.scene, "LevelEditor");
 
   const CommandLine window = CommandLine::Parse({});
   EXPECT_TRUE(window.error.empty());
   EXPECT_FALSE(window.headless);
   EXPECT_FALSE(window.frames.has_value()) << "a window runs until it is closed";
+  EXPECT_TRUE(window.scene.empty()) << "the main scene";
   EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
 
   const CommandLine session = CommandLine::Parse({"--dev-session", "/tmp/notes", "--dev-seed", "4294967295"});
@@ -48,6 +51,8 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--dev-session", ""},
       {"--dev-seed", "-1"},
       {"--dev-seed", "4294967296"},
+      {"--scene"},
+      {"--scene", ""},
       {"--fullscreen"},
       {"--set"},
       {"--set", "ads.init"},

@@ -30,3 +30,15 @@ execute_process(COMMAND "${TONEPATH}" --headless RESULT_VARIABLE rc OUTPUT_QUIET
 if(rc EQUAL 0)
   message(FATAL_ERROR "a headless run with no frame limit must be refused")
 endif()
+
+# The editor scene starts on its own from the command line; a scene the game does not have is refused.
+execute_process(COMMAND "${TONEPATH}" --headless --frames 60 --scene LevelEditor --data-dir "${DATA_DIR}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a headless run in the editor: exit status ${rc}\n${out}${err}")
+endif()
+execute_process(COMMAND "${TONEPATH}" --headless --frames 1 --scene NoSuchScene --data-dir "${DATA_DIR}"
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 100)
+if(rc EQUAL 0 OR NOT err MATCHES "no scene")
+  message(FATAL_ERROR "an unknown scene must be refused with a message: status ${rc}, ${err}")
+endif()

@@ -195,5 +195,28 @@ TEST_F(TonesTest, HiddenPlayerStillQueuedIsTakenAgainWithoutFadingItself) {
   EXPECT_TRUE(first->activeSelf());
 }
 
+// Trimming or emptying the pool destroys players; none may stay in the queue of sounding ones, or the
+// next tone would fade out a destroyed player.
+TEST_F(TonesTest, PlayersThatThePoolDestroysLeaveTheQueue) {
+  manager->PlayInstrumentTone(4, 0);
+  manager->PlayInstrumentTone(4, 1);
+  ASSERT_EQ(manager->toneQueue.size(), 2u);
+  platform::GameObject* kept = manager->toneQueue.front();
+  manager->TrimPool(*manager->tonePlayerTemplate, 1);
+  EXPECT_EQ(manager->toneQueue, (std::deque<platform::GameObject*>{kept}));
+  Frames(1);
+  EXPECT_EQ(Players().size(), 1u);
+  manager->PlayInstrumentTone(4, 2);
+  manager->PlayInstrumentTone(4, 3);
+  EXPECT_EQ(manager->toneQueue.size(), 2u);
+
+  manager->CleanAllPools();
+  EXPECT_TRUE(manager->toneQueue.empty());
+  Frames(1);
+  EXPECT_TRUE(Players().empty());
+  manager->PlayInstrumentTone(4, 4);
+  EXPECT_EQ(Players().size(), 1u);
+}
+
 }  // namespace
 }  // namespace tonepath::testing

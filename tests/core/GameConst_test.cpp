@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Packs.h"
+
 namespace tonepath {
 namespace {
 
@@ -53,10 +55,12 @@ TEST(GameConst, DayThemeUsesDarkTitleColourAndNightTheLightOne) {
       {GameConst::customDifficulty, GameConst::titleLightCustom, GameConst::titleDarkCustom},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GameConst::TitleColor(c.difficulty, true), c.dark) << c.difficulty;
-    EXPECT_EQ(GameConst::TitleColor(c.difficulty, false), c.light) << c.difficulty;
+    const Pack* pack = FindPack(c.difficulty);
+    ASSERT_NE(pack, nullptr) << c.difficulty;
+    EXPECT_EQ(pack->TitleColor(true), c.dark) << c.difficulty;
+    EXPECT_EQ(pack->TitleColor(false), c.light) << c.difficulty;
   }
-  EXPECT_EQ(GameConst::titleColors[1], (platform::Color32{116, 109, 87, 255}));
+  EXPECT_EQ(FindPack(0)->titleDark, (platform::Color32{116, 109, 87, 255}));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/RecordFields.h"
 #include "core/SaveCipher.h"
+#include "core/SaveManSettingsV1.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
@@ -68,6 +70,23 @@ class SaveStoreTest : public ::testing::Test {
 
   std::filesystem::path folder_;
 };
+
+// The settings statics as one record text.
+std::string SettingsStatics() {
+  SaveManSettingsV1 s;
+  ForEachSetting(s, [](const auto& row) { row.field = row.stored; });
+  return record::ToJson(s);
+}
+
+// Read as the process starts, before any test has changed a static.
+const std::string settingsAtProcessStart = SettingsStatics();
+
+TEST_F(SaveStoreTest, TestsStartFromTheSettingsTheProcessStartsWith) {
+  SaveStore::FPS = 60;
+  SaveStore::language = 2;
+  SaveStore::ResetForTests();
+  EXPECT_EQ(SettingsStatics(), settingsAtProcessStart);
+}
 
 constexpr const char* kStartSettings =
     "{\"soundEnabled\":true,\"musicEnabled\":true,\"soundVolume\":0.95,\"musicVolume\":0.95,"
@@ -414,6 +433,79 @@ TEST_F(SaveStoreTest, SavesReportFailureWhenTheCipherCannotRun) {
   EXPECT_FALSE(SaveStore::SaveCustomUsedVersion(false));
   EXPECT_FALSE(PlayerPrefs::Shared().HasKey("DataS"));
   SaveCipher::UsePassPhraseTable({});
+}
+
+// tests/data/saves/prefs.json was written by an earlier build with a value off its start in every settings
+// field and in every progress array. Loading it must give those values, and saving again must write the
+// same record texts.
+TEST_F(SaveStoreTest, AStoreWrittenByAnEarlierBuildLoadsAndSavesTheSame) {
+  std::filesystem::create_directories(folder_);
+  std::filesystem::copy_file(std::filesystem::path(TONEPATH_TEST_DATA) / "saves" / "prefs.json", folder_ / "prefs.json");
+  StartProcess();
+  const std::string settings = StoredText("DataS"), progress = StoredText("DataC"), used = StoredText("DataL");
+  LoadAll();
+
+  EXPECT_FALSE(SaveStore::soundEnabled);
+  EXPECT_FALSE(SaveStore::musicEnabled);
+  EXPECT_EQ(SaveStore::soundVolume, 0.35f);
+  EXPECT_EQ(SaveStore::musicVolume, 0.6f);
+  EXPECT_EQ(SaveStore::settingGameSpeed, 4);
+  EXPECT_EQ(SaveStore::settingCursorSpeed, 5);
+  EXPECT_FALSE(SaveStore::showSocialNames);
+  EXPECT_FALSE(SaveStore::showSocialAvatars);
+  EXPECT_FALSE(SaveStore::visualQuality);
+  EXPECT_FALSE(SaveStore::simpleSounds);
+  EXPECT_EQ(SaveStore::levelGridBG, 1);
+  EXPECT_EQ(SaveStore::controlMode, 2);
+  EXPECT_EQ(SaveStore::FPS, 45);
+  EXPECT_EQ(SaveStore::language, 0);  // stored as 3, never read back
+  EXPECT_EQ(SaveStore::levelBGLast, 2);
+  EXPECT_EQ(SaveStore::levelGridBGLast, 3);
+  EXPECT_TRUE(SaveStore::savedDayMode);
+  EXPECT_EQ(SaveStore::gameModeLast, 2);
+  EXPECT_TRUE(SaveStore::gpgsAutoLogin);
+  EXPECT_TRUE(SaveStore::gpgsAutoCloudSave);
+  EXPECT_TRUE(SaveStore::settingsSaved);
+
+  // Pack p holds stars p % 3 + 1 at level p and 3 - p % 3 at level 99, a best score 20 + p at level 10 + p
+  // and a hint at level 30 + p; nothing else.
+  const struct {
+    const SaveStore::Ints& states;
+    const SaveStore::Ints& scores;
+    const SaveStore::Bools& usedHelp;
+  } packs[] = {
+      {SaveStore::levelStatesBeginner, SaveStore::levelScoresBeginner, SaveStore::levelUsedHelpBeginner},
+      {SaveStore::levelStatesEasy, SaveStore::levelScoresEasy, SaveStore::levelUsedHelpEasy},
+      {SaveStore::levelStatesNormal, SaveStore::levelScoresNormal, SaveStore::levelUsedHelpNormal},
+      {SaveStore::levelStatesAdvanced, SaveStore::levelScoresAdvanced, SaveStore::levelUsedHelpAdvanced},
+      {SaveStore::levelStatesExpert, SaveStore::levelScoresExpert, SaveStore::levelUsedHelpExpert},
+      {SaveStore::levelStatesMaster, SaveStore::levelScoresMaster, SaveStore::levelUsedHelpMaster},
+      {SaveStore::levelStatesCustom, SaveStore::levelScoresCustom, SaveStore::levelUsedHelpCustom},
+  };
+  for (int p = 0; p < 7; ++p) {
+    const auto& pack = packs[p];
+    ASSERT_EQ(pack.states.size(), 100u) << p;
+    for (int i = 0; i < 100; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      EXPECT_EQ(pack.states[at], i == p ? p % 3 + 1 : i == 99 ? 3 - p % 3 : 0) << p << " " << i;
+      EXPECT_EQ(pack.scores[at], i == 10 + p ? 20 + p : 0) << p << " " << i;
+      EXPECT_EQ(pack.usedHelp[at], i == 30 + p) << p << " " << i;
+    }
+  }
+  EXPECT_EQ(SaveStore::achievementsCounts[23], 5);
+  EXPECT_TRUE(SaveStore::achievementsUnlocked[2]);
+  EXPECT_EQ(SaveStore::finishedGamesCount, 12);
+  EXPECT_EQ(SaveStore::soundsRun, 7);
+  for (int slot = 0; slot < 100; ++slot) {
+    EXPECT_EQ(SaveStore::customSlotUsed[static_cast<std::size_t>(slot)], slot == 3 || slot == 99) << slot;
+  }
+  EXPECT_EQ(SaveStore::LoadCustomLevel(3).rfind("{\"r\":5,", 0), 0u);
+
+  SaveStore::language = 3;  // the one field a load does not take back
+  SaveAllAndQuit();
+  EXPECT_EQ(StoredText("DataS"), settings);
+  EXPECT_EQ(StoredText("DataC"), progress);
+  EXPECT_EQ(StoredText("DataL"), used);
 }
 
 TEST_F(SaveStoreTest, PackArraysByDifficulty) {

@@ -1,6 +1,7 @@
 // Pictures of the game as the desktop backend draws it at the reference size: the main road (main menu,
 // difficulty and levels menus, a level in play, the finish screen), the settings and the dialogs, a
-// pack's last level with a best score to beat, and the loading panel on the way into the editor. Each is checked for being drawn at all; with
+// pack's last level with a best score to beat, the loading panel on the way into the editor, and the
+// editor with a drawn level and its grid question. Each is checked for being drawn at all; with
 // TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (docs/ and the README's pictures come
 // from here).
 #include <cstdlib>
@@ -9,26 +10,31 @@
 #include "core/SaveStore.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdl/SdlUiDrawing.h"
+#include "platform/sdl/SdlOffscreenFrame.h"
 #include "scenes/SwitchLook.h"
+#include "tests/editor/EditorSceneFixture.h"
 #include "tests/scenes/MainRoadFixture.h"
 
 namespace tonepath {
 namespace {
 
+// Draws the frame; it must show more than a few colours (a blank or black screen fails). With
+// TONEPATH_SCREENSHOT_DIR set the picture is written there.
+void Shoot(platform::SdlOffscreenFrame& frame, const std::string& name) {
+  ASSERT_TRUE(frame.ready()) << frame.error();
+  ASSERT_TRUE(frame.Draw());
+  const auto pixels = frame.ReadPixels();
+  std::size_t differing = 0;
+  for (const platform::Color32& p : pixels) differing += p == pixels.front() ? 0u : 1u;
+  EXPECT_GT(differing, pixels.size() / 20) << name << " is nearly blank";
+  if (const char* dir = std::getenv("TONEPATH_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(frame.SavePng(std::string(dir) + "/" + name + ".png"));
+  }
+}
+
 class ScreenshotsTest : public test::DrawnRoadFixture {
  protected:
-  // Draws the frame; it must show more than a few colours (a blank or black screen fails).
-  void Shot(const std::string& name) {
-    ASSERT_TRUE(frame->ready()) << frame->error();
-    ASSERT_TRUE(frame->Draw());
-    const auto pixels = frame->ReadPixels();
-    std::size_t differing = 0;
-    for (const platform::Color32& p : pixels) differing += p == pixels.front() ? 0u : 1u;
-    EXPECT_GT(differing, pixels.size() / 20) << name << " is nearly blank";
-    if (const char* dir = std::getenv("TONEPATH_SCREENSHOT_DIR")) {
-      EXPECT_TRUE(frame->SavePng(std::string(dir) + "/" + name + ".png"));
-    }
-  }
+  void Shot(const std::string& name) { Shoot(*frame, name); }
 
   // The same screen in the other theme, then the theme switched back; the settings switches slide.
   void ThemeShot(const std::string& name) {
@@ -122,6 +128,45 @@ TEST_F(LoadingPanelShot, OnTheWayIntoTheEditor) {
   Step(2);
   ASSERT_EQ(TextOf("loadingText"), "67%");
   Shot("loading-panel");
+}
+
+class ScreenshotsEditorTest : public test::EditorSceneFixture {
+ protected:
+  void BeforeLoad() override {
+    frame = std::make_unique<platform::SdlOffscreenFrame>(platform::Screen::kReferenceWidth,
+                                                          platform::Screen::kReferenceHeight);
+  }
+  void TearDown() override {
+    EditorSceneFixture::TearDown();
+    frame.reset();
+  }
+  std::unique_ptr<platform::SdlOffscreenFrame> frame;
+};
+
+// A 7 x 7 level drawn to the last cell in ten colours, by night and by day, and the question the grid
+// button asks once pairs are drawn.
+TEST_F(ScreenshotsEditorTest, DrawnLevelAndGridQuestion) {
+  editor->GridSizeNext();
+  editor->GridSizeNext();
+  ASSERT_EQ(editor->gridSizeX, 7);
+  Draw({{1, {{0, 4}, {0, 5}, {0, 6}, {1, 6}, {2, 6}, {3, 6}, {3, 5}}},
+        {2, {{4, 6}, {5, 6}, {6, 6}, {6, 5}, {6, 4}, {6, 3}}},
+        {3, {{2, 5}, {1, 5}, {1, 4}, {1, 3}, {2, 3}}},
+        {4, {{4, 5}, {5, 5}, {5, 4}, {5, 3}, {5, 2}, {6, 2}}},
+        {5, {{2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}}},
+        {6, {{0, 3}, {0, 2}, {1, 2}, {1, 1}}},
+        {7, {{3, 3}, {3, 2}, {3, 1}, {4, 1}, {5, 1}}},
+        {8, {{2, 2}, {2, 1}, {2, 0}, {3, 0}, {4, 0}}},
+        {9, {{0, 1}, {0, 0}, {1, 0}}},
+        {12, {{6, 1}, {6, 0}, {5, 0}}}});
+  Step(15);  // the locked edit button's tint fades in
+  Shoot(*frame, "editor-level");
+  editor->SwitchBetweenDayAndNightModeButton();
+  Step();
+  Shoot(*frame, "editor-level-day");
+  editor->GridSizeNext();
+  Step();
+  Shoot(*frame, "editor-grid-question-day");
 }
 
 }  // namespace

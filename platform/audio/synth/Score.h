@@ -22,7 +22,6 @@ class Score {
   // In bars and beats (both from 0); the note lasts `beats` plus the timbre's ring `tailBeats`.
   void AddBeat(const Timbre& timbre, int bar, float beat, float beats, float midi, float velocity, float tailBeats = 0.0f);
 
-  float secondsPerBeat() const { return secondsPerBeat_; }
   float BarsToSeconds(int bars) const { return secondsPerBeat_ * static_cast<float>(bars * beatsPerBar_); }
   // The end of the last note.
   float end() const;

@@ -27,7 +27,6 @@ class EventSystem : public Behaviour {
   void PointerDown(Vec2 canvasPoint);
   void PointerMove(Vec2 canvasPoint);
   void PointerUp(Vec2 canvasPoint);
-  bool pointerOverUi() const { return hovered_ != nullptr; }
   // Drops every reference to a handler and its object; widgets call it when they are switched off.
   void Forget(PointerHandler* handler, const GameObject* object);
 

@@ -21,6 +21,10 @@ class Text : public Cloneable<Text, Graphic> {
   bool wrap = false;
   // A single line wider than its rectangle is drawn at the largest smaller size that fits its width.
   bool shrinkToFit = false;
+  // Drawn inside its rectangle only: a block taller or wider than the rectangle shows its first lines
+  // from the rectangle's top (the whole lines that fit), cut at its sides, as a field of text shows the
+  // start of a long text.
+  bool clipToRect = false;
   TextAlignment alignment = TextAlignment::Center;
   const FontMaterial* fontSharedMaterial = nullptr;
 

@@ -36,8 +36,6 @@ void UnregisterCanvas(Canvas* canvas) {
   all.erase(std::remove(all.begin(), all.end(), canvas), all.end());
 }
 
-const std::vector<Canvas*>& RegisteredCanvases() { return Canvases(); }
-
 std::vector<UiDrawItem> CollectUiDrawItems(UiLayer layer) {
   std::vector<Canvas*> canvases = Canvases();
   std::stable_sort(canvases.begin(), canvases.end(),

@@ -22,7 +22,6 @@ struct UiDrawItem {
 // Canvases register themselves while enabled.
 void RegisterCanvas(Canvas* canvas);
 void UnregisterCanvas(Canvas* canvas);
-const std::vector<Canvas*>& RegisteredCanvases();
 
 // A canvas with a negative sorting order is a backdrop: the backends draw it behind the world's sprites
 // (the board stands on the menus' background); the others are drawn over them.

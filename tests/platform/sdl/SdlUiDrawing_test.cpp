@@ -54,8 +54,11 @@ class UiTextPixelsTest : public ::testing::Test {
     return text;
   }
 
-  // The leftmost and rightmost columns with a lit pixel, in reference pixels from the canvas centre.
-  std::pair<int, int> LitColumns() {
+  // The lit pixels' extent, in reference pixels from the canvas centre, y growing upward.
+  struct Extent {
+    int left, right, bottom, top;
+  };
+  Extent LitExtent() {
     if (!drawing) drawing = std::make_unique<SdlUiDrawing>(renderer);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -63,16 +66,25 @@ class UiTextPixelsTest : public ::testing::Test {
     SDL_RenderPresent(renderer);
     int left = kW;
     int right = -1;
+    int low = kH;
+    int high = -1;
     for (int y = 0; y < kH; ++y) {
       const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
       for (int x = 0; x < kW; ++x) {
         if (row[x * 4] > 60) {
           left = std::min(left, x);
           right = std::max(right, x);
+          low = std::min(low, y);
+          high = std::max(high, y);
         }
       }
     }
-    return {(left - kW / 2) * 2, (right - kW / 2) * 2};
+    return {(left - kW / 2) * 2, (right - kW / 2) * 2, (kH / 2 - high) * 2, (kH / 2 - low) * 2};
+  }
+  // The leftmost and rightmost columns with a lit pixel.
+  std::pair<int, int> LitColumns() {
+    const Extent e = LitExtent();
+    return {e.left, e.right};
   }
 
   Engine engine;
@@ -98,6 +110,35 @@ TEST_F(UiTextPixelsTest, ShrinkToFitKeepsALongLineInsideItsRectangle) {
   const auto [oneLeft, oneRight] = LitColumns();
   text.shrinkToFit = false;
   EXPECT_EQ(LitColumns(), std::make_pair(oneLeft, oneRight));
+}
+
+// A field of text shows the start of a long text (a level text has no blank to break at): the whole lines
+// that fit, from its rectangle's top.
+TEST_F(UiTextPixelsTest, ClipToRectShowsTheFirstWholeLinesOfALongBlock) {
+  std::string level = "{\"r\":12,\"l\":[";
+  for (int i = 0; i < 60; ++i) level += "{\"x\":" + std::to_string(i % 12) + ",\"y\":" + std::to_string(i / 12) + "},";
+  Text& text = AddText(level, 400, 30);
+  text.wrap = true;
+  const Extent whole = LitExtent();
+  ASSERT_TRUE(drawing->fontsReady());
+  EXPECT_LT(whole.bottom, -110) << "the wrapped block is taller than its 200-high rectangle";
+  EXPECT_GT(whole.top, 110);
+  EXPECT_GE(whole.left, -200) << "a word wider than the line is broken where it overflows";
+  EXPECT_LE(whole.right, 200);
+
+  text.clipToRect = true;
+  const Extent clipped = LitExtent();
+  EXPECT_LE(clipped.top, 100);
+  EXPECT_GE(clipped.bottom, -100);
+  EXPECT_GT(clipped.top, 80) << "it starts at the rectangle's top";
+  EXPECT_GE(clipped.left, -200);
+  EXPECT_LE(clipped.right, 200);
+
+  text.text = "short";  // a block that fits is placed as without the clip
+  const Extent fits = LitExtent();
+  text.clipToRect = false;
+  const Extent free = LitExtent();
+  EXPECT_EQ(std::make_pair(fits.bottom, fits.top), std::make_pair(free.bottom, free.top));
 }
 
 // A centred text wrapped onto two lines of the same word: both lines sit at the same place (a line that

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/ui/FontMaterial.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiDrawList.h"
@@ -271,6 +273,48 @@ TEST_F(UiTest, GridLaysOutActiveChildrenInRows) {
   EXPECT_EQ(rect("c2"), (platform::Rect{110, 165, 100, 100}));
   EXPECT_EQ(rect("c3"), (platform::Rect{220, 165, 100, 100}));
   EXPECT_EQ(rect("c4"), (platform::Rect{0, 55, 100, 100}));
+}
+
+// A field shows its text, or its placeholder while the text is empty; a copy of a field shows through its
+// own text and placeholder.
+TEST_F(UiTest, InputFieldShowsItsTextOrItsPlaceholder) {
+  platform::InputField* field = nullptr;
+  Load([&field](GameObject& canvas) {
+    GameObject& o = canvas.CreateChild("field");
+    Place(o, {0, 0}, {400, 80});
+    field = &o.AddComponent<platform::InputField>();
+    GameObject& t = o.CreateChild("text");
+    t.transform().Stretch();
+    field->textComponent = &t.AddComponent<platform::Text>();
+    GameObject& p = o.CreateChild("placeholder");
+    p.transform().Stretch();
+    auto& hint = p.AddComponent<platform::Text>();
+    hint.text = "type here";
+    field->placeholder = &hint;
+  });
+  const auto drawnTexts = [] {
+    std::vector<std::string> shown;
+    for (const platform::UiDrawItem& item : platform::CollectUiDrawItems()) {
+      if (const auto* t = dynamic_cast<const platform::Text*>(item.graphic)) shown.push_back(t->text);
+    }
+    return shown;
+  };
+  EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"", "type here"})) << "empty from the start";
+
+  field->SetText("{\"r\":5}");
+  EXPECT_EQ(field->text(), "{\"r\":5}");
+  EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"{\"r\":5}"}));
+
+  GameObject& copy = platform::Instantiate(field->gameObject(), field->gameObject().parent(), true);
+  auto* copied = copy.GetComponent<platform::InputField>();
+  copied->SetText("");
+  EXPECT_EQ(copied->textComponent, copy.FindChild("text")->GetComponent<platform::Text>());
+  EXPECT_EQ(copied->placeholder, copy.FindChild("placeholder")->GetComponent<platform::Text>());
+  EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"{\"r\":5}", "", "type here"}))
+      << "the copy's placeholder, the original untouched";
+
+  field->SetText("");
+  EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"", "type here", "", "type here"}));
 }
 
 TEST(Slider, ClampsRoundsAndDrivesTheFill) {
