@@ -5,10 +5,17 @@
 #include <optional>
 
 #include "board/BoardCell.h"
+#include "input/BoardPointerInput.h"
 #include "platform/engine/Math.h"
 
 namespace tonepath {
 
 std::optional<BoardCell> PickBoardCell(platform::Vec2 worldPoint);
+
+class LinkDot;
+
+// Where the cells of the board view's current board lie in the world, from its corner cells; none while no
+// board is built.
+std::optional<BoardPointerGrid> BoardViewPointerGrid(const LinkDot* linkDot);
 
 }  // namespace tonepath

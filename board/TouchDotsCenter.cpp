@@ -26,17 +26,7 @@ void TouchDotsCenter::OnMouseUpNew() { Apply(stroke.Release(GameData::Instance()
 
 void TouchDotsCenter::ResetData() { stroke.ResetData(GameData::Instance()); }
 
-std::optional<BoardPointerGrid> TouchDotsCenter::PointerGrid() const {
-  const int32_t n = GameData::Instance().bsize;
-  if (linkDot == nullptr || n < 2) return std::nullopt;
-  const platform::GameObject* low = linkDot->GetBgGO(0, 0);
-  const platform::GameObject* high = linkDot->GetBgGO(n - 1, n - 1);
-  if (low == nullptr || high == nullptr || !low->activeInHierarchy() || !high->activeInHierarchy()) return std::nullopt;
-  const platform::Vec2 first = low->transform().position().xy();
-  const platform::Vec2 cellSize = (high->transform().position().xy() - first) / static_cast<float>(n - 1);
-  if (!(cellSize.x > 0.0f) || !(cellSize.y > 0.0f)) return std::nullopt;
-  return BoardPointerGrid{first - cellSize * 0.5f, cellSize, n};
-}
+std::optional<BoardPointerGrid> TouchDotsCenter::PointerGrid() const { return BoardViewPointerGrid(linkDot); }
 
 void TouchDotsCenter::AppendPathCell(int32_t colour, int32_t cell) {
   stroke.ClearEffects();

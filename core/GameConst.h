@@ -94,6 +94,7 @@ struct GameConst {
 
   static constexpr const char* gameTileName = "GameTile";
   static constexpr const char* levelEditorSceneName = "LevelEditor";
+  static constexpr const char* mainSceneName = "MainScene";
   static constexpr platform::Vec3 cardScale{20.0f, 20.0f, 20.0f};
 
   static constexpr Color32 menuButtonBGDay{212, 212, 212, 128};

@@ -21,6 +21,22 @@ platform::JsonNode ColorsInPathOrder(int pathCount) {
   return list;
 }
 
+// A colour list shorter than the path list gives each path it does not cover its place colour k + 1, so no
+// pair is left without a colour; when a place colour repeats one the list already names, two pairs would
+// share a colour, and every path takes its place colour instead.
+platform::JsonNode WithUncoveredPaths(const platform::JsonNode& colorList, int pathCount) {
+  if (!colorList.IsArray()) return ColorsInPathOrder(pathCount);
+  if (colorList.Count() >= pathCount) return colorList;
+  platform::JsonNode list = colorList;
+  for (int k = colorList.Count(); k < pathCount; ++k) {
+    for (const platform::JsonNode& entry : colorList.Items()) {
+      if (entry["b"].AsInt() == k + 1) return ColorsInPathOrder(pathCount);
+    }
+    list.Add(LevelColorRecord{k + 1}.ToNode());
+  }
+  return list;
+}
+
 }  // namespace
 
 GameData::GameData()
@@ -140,8 +156,8 @@ bool GameData::LoadLevel(bool useText, std::string_view levelText, std::int32_t 
   const platform::JsonNode& colorList = level["d"];
   if (!colorList.IsNull()) {
     CheckColorList(colorList);
-    dotColors = (customColorDuplicitiesCheck > 0 || customColorOutOfRangeCheck) ? ColorsInPathOrder(pathCount)
-                                                                                : colorList;
+    const bool unusable = customColorDuplicitiesCheck > 0 || customColorOutOfRangeCheck;
+    dotColors = unusable ? ColorsInPathOrder(pathCount) : WithUncoveredPaths(colorList, pathCount);
   } else {
     dotColors = ColorsInPathOrder(pathCount);
   }

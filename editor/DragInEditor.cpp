@@ -8,6 +8,8 @@
 #include "core/GlobalState.h"
 #include "editor/EditorGrid.h"
 #include "editor/LevelEditor.h"
+#include "input/BoardPointerFill.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 
 namespace tonepath {
@@ -152,6 +154,15 @@ void DragInEditor::SwitchBetweenDayAndNightModeButton(bool day) {
       if (platform::SpriteRenderer* image = GridCellColour(*cell)) image->color = EmptyCellColour(day);
     }
   }
+}
+
+std::optional<BoardPointerGrid> DragInEditor::PointerGrid() const {
+  if (levelEditor == nullptr) return std::nullopt;
+  const std::int32_t n = levelEditor->gridSizeX;
+  const platform::GameObject* first = FindGridCell(container, 0);
+  const platform::GameObject* last = FindGridCell(container, n * n - 1);
+  if (first == nullptr || last == nullptr) return std::nullopt;
+  return BoardPointerGridOfCorners(first->transform().position().xy(), last->transform().position().xy(), n);
 }
 
 }  // namespace tonepath

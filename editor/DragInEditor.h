@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/BoardCell.h"
+#include "input/BoardPointerInput.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 
@@ -43,6 +44,8 @@ class DragInEditor : public platform::Behaviour {
   void OnMouseUpNew(platform::Vec2 point);
   // Recolours the empty cells for the theme.
   void SwitchBetweenDayAndNightModeButton(bool day);
+  // Where the grid's cells lie in the world, from its corner cells; none while no grid is built.
+  std::optional<BoardPointerGrid> PointerGrid() const;
 
  private:
   // The id (x + y * the model's size) of the grid cell under the point, with tx and ty set; none when no

@@ -191,8 +191,10 @@ void LevelEditor::BuildGrid() {
 
 void LevelEditor::ResetGrid() {
   GameData& model = GameData::Instance();
-  // A restart of the level under test comes with the test mode.
-  if (model.isTesting) return;
+  if (model.isTesting) {
+    RestartTest();
+    return;
+  }
 
   if (jsonFieldColorsInfoText != nullptr) jsonFieldColorsInfoText->fontSharedMaterial = ThemeFont();
   Show(saveLevelGO, false);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,15 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/ObjectPools.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
 #include "platform/json/JsonNode.h"
 
 namespace platform {
 class Animator;
+class AsyncLoad;
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class InputField;
@@ -238,13 +242,77 @@ class LevelEditor : public platform::Behaviour, public EditorSlideOutReceiver {
   void SwitchBetweenDayAndNightModeButton();
   void UpdateSoundButton();
 
-  // The end of the exit slide-out; leaving the editor is not part of this build yet.
-  void ExitEditorConfirmAnimFinished() override {}
+  // ---- Slots, clipboard and text import and export ----
+  // The load selectors: a position of the pack (wrapping) and the pack, with the stored level's status.
+  void PlusLoadPosition();
+  void MinusLoadPosition();
+  void PlusLevelDifficulty();
+  void MinusLevelDifficulty();
+  // The four ways in. Each shows the offered text's status; a text that fails the check changes nothing
+  // else (grid, drawing, recorded level, colour and level model stay as they were).
+  void LoadLevelFromGame();
+  void LoadLevelFromClipboard();
+  void LoadDataFromInputField();
+  void LoadedDataFromFile(std::string_view text);
+  // Lays a level onto the grid: the stored level of the model's (difficulty, cLevel) when fromText is false,
+  // else `text`. A level that fails the check, or any call while testing, changes nothing and answers false.
+  bool LoadLevelIntoEditor(bool fromText, std::string_view text);
+  void PlusSavePosition();
+  void MinusSavePosition();
+  // Stores the recorded level in the selected custom slot. A level other than the one the slot held
+  // starts with no stars, best score or hint mark.
+  void Save();
+  void SaveLevelToClipboard();
+  // The slot steppers' presses and releases, on the input object's repeaters.
+  void LevelLoadPlusButton();
+  void LevelLoadMinusButton();
+  void LevelLoadPlusMinusButtonUp();
+  void LevelSavePlusButton();
+  void LevelSaveMinusButton();
+  void LevelSavePlusMinusButtonUp();
+
+  // ---- Test mode ----
+  // Bound to the edit and the test button: starts a test of the recorded level, or goes back to editing.
+  void Play();
+  void UseHelpButton();
+
+  // ---- Leaving ----
+  void ExitEditorButton();
+  // Slides the screen out; from here on the editor takes no input.
+  void ExitEditorConfirm();
+  void ExitEditorCancel();
+  void ExitEditorConfirmAnimFinished() override;
+  // Saves the settings and loads the main scene behind the loading panel; runs once.
+  void QuitToMainScene();
+  // A quit while the editor is up (the window closed) keeps the settings, the theme among them.
+  void OnApplicationQuit() override;
+
+  // Loads a scene behind the loading panel, one step per frame.
+  struct EditorLoadSceneRoutine {
+    std::string levelName;
+    std::shared_ptr<platform::AsyncLoad> op;
+    LevelEditor* editor = nullptr;
+
+    static platform::Routine Run(EditorLoadSceneRoutine routine);
+  };
+
+  // The whole screen's group; made inert when the editor is left (set in the scene).
+  platform::CanvasGroup* editorCanvasGroup = nullptr;
 
  private:
+  void RefreshLoadStatus();
+  void RefreshSaveStatus();
+  // Makes `difficulty` the load pack, moving the position onto its last level when it held fewer.
+  void SelectLoadPack(std::int32_t difficulty);
+  // Restarts the level under test: the ResetGrid of test mode.
+  void RestartTest();
+  void ShowLoadProgress(float progress);
   void CountUsedPaths();
   void ColorStatus(Text* text, LevelDataStatus status) const;
   Material ThemeFont() const;
+
+  bool leaving_ = false;        // the exit was confirmed
+  bool settingsSaved_ = false;  // QuitToMainScene has run, and saved the settings
 };
 
 }  // namespace tonepath

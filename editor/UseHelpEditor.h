@@ -1,6 +1,7 @@
 #pragma once
-// The hint of the editor's test mode, which lays every pair of the level under test. The test mode is
-// not part of this build yet: the operation does nothing.
+// The hint of the editor's test mode shows the whole solution: it rebuilds the test board, lays the
+// solution of every pair of the level under test with the board's own laying step, and runs the editor's
+// win check, which opens the save panel. It counts neither a hint nor a move.
 
 #include "platform/engine/Behaviour.h"
 
@@ -18,9 +19,9 @@ class UseHelpEditor : public platform::Behaviour {
   // Set in the scene.
   LinkDot* linkDot = nullptr;
   TouchDotsCenterEditor* touchDotsCenterEditor = nullptr;
-  platform::GameObject* tContainer = nullptr;
+  platform::GameObject* tContainer = nullptr;  // the board view's container, where the links are found
 
-  void UseHelpNow() {}
+  void UseHelpNow();
 };
 
 }  // namespace tonepath

@@ -91,4 +91,25 @@ std::vector<platform::Vec2> BoardPointerFill(const BoardPointerGrid& grid, platf
   return points;
 }
 
+std::optional<BoardPointerGrid> BoardPointerGridOfCorners(platform::Vec2 first, platform::Vec2 last, int32_t cells) {
+  if (cells < 2) return std::nullopt;
+  const platform::Vec2 cellSize = (last - first) / static_cast<float>(cells - 1);
+  if (!(cellSize.x > 0.0f) || !(cellSize.y > 0.0f)) return std::nullopt;
+  return BoardPointerGrid{first - cellSize * 0.5f, cellSize, cells};
+}
+
+void FeedPointerMove(const std::optional<BoardPointerGrid>& grid, std::optional<platform::Vec2>& held,
+                     platform::Vec2 point, const std::function<void(platform::Vec2)>& move) {
+  if (held) {
+    if (grid) {
+      for (const platform::Vec2 between : BoardPointerFill(*grid, *held, point)) {
+        move(between);
+        move(between);
+      }
+    }
+    held = point;
+  }
+  move(point);
+}
+
 }  // namespace tonepath

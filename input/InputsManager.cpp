@@ -2,6 +2,7 @@
 
 #include "core/GlobalState.h"
 #include "platform/input/InputSystem.h"
+#include "services/ScreenshotHandler.h"
 
 namespace tonepath {
 namespace {
@@ -84,6 +85,10 @@ void InputsManager::EnableActionMap(MenuState menuState) {
       maps[i]->Disable();
     }
   }
+}
+
+void InputsManager::OnTakeSnapshot(const CallbackContext& context) {
+  if (context.performed()) ScreenshotHandler::TakeScreenshot_Static(1080, 1920);
 }
 
 void InputsManager::DisableActionMaps() {

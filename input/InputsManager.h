@@ -77,7 +77,7 @@ class InputsManager : public platform::Behaviour,
   void OnBack(const CallbackContext& context) override;
   void OnSubmit(const CallbackContext&) override {}
   void OnCancel(const CallbackContext&) override {}
-  void OnTakeSnapshot(const CallbackContext&) override {}
+  void OnTakeSnapshot(const CallbackContext& context) override;
   void OnPoint(const CallbackContext&) override {}
   void OnKeyboardPoint(const CallbackContext&) override {}
   void OnGamepadPoint(const CallbackContext&) override {}

@@ -37,19 +37,9 @@ void InputsManager::OnInGamePoint(const CallbackContext& context) {
 }
 
 void InputsManager::MoveBoardPointer(platform::Vec2 point) {
-  if (heldBoardPoint_) {
-    if (const std::optional<BoardPointerGrid> grid = touchDotsCenter->PointerGrid()) {
-      // Each cell in between goes to the board twice, as a slow drag reports a cell more than once: the
-      // board ignores the second report of a cell, except after the first one cut another colour's path
-      // there, when the second is the one that enters the cell.
-      for (const platform::Vec2 between : BoardPointerFill(*grid, *heldBoardPoint_, point)) {
-        touchDotsCenter->OnMouseOverNew(between);
-        touchDotsCenter->OnMouseOverNew(between);
-      }
-    }
-    heldBoardPoint_ = point;
-  }
-  touchDotsCenter->OnMouseOverNew(point);
+  BoardPointerInput* board = touchDotsCenter;
+  FeedPointerMove(heldBoardPoint_ ? board->PointerGrid() : std::nullopt, heldBoardPoint_, point,
+                  [board](platform::Vec2 p) { board->OnMouseOverNew(p); });
 }
 
 void InputsManager::OnInGamePauseGame(const CallbackContext& context) {

@@ -55,7 +55,9 @@ void InputsManager::StopRepeat() {
 
 void InputsManager::SoundVolumeButtonUp() {
   repeatSpeed = 1.0f;
-  StopRepeat();
+  repeatAccumulator = 1.0f;
+  // A step the press made due is still made: a press and release within one frame (a tap) steps once.
+  soundPlusHeld = soundMinusHeld = false;
 }
 
 void InputsManager::OnNavigate(const CallbackContext& context) {

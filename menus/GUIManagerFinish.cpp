@@ -17,8 +17,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/json/JsonNode.h"
-#include "menus/MenuServices.h"
 #include "menus/WidgetSteps.h"
+#include "services/AnalyticsManager.h"
 
 namespace tonepath {
 
@@ -108,7 +108,7 @@ void GUIManager::FinishGameMenuPrepare() {
   if (levelsMenuManager != nullptr && levelsMenuManager->linkDot != nullptr) {
     Show(levelsMenuManager->linkDot->inGameContainer, false);
   }
-  if (AnalyticsService* analytics = AnalyticsService::Instance()) analytics->ReportSinglePlayerLevelCompleteEvent();
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportSinglePlayerLevelCompleteEvent();
 }
 
 bool GUIManager::IsSaveDataStatusCorrect(int slot) {

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "services/AnalyticsManager.h"
 
 namespace tonepath {
 
@@ -43,7 +44,7 @@ void GUIManager::ExitAppConfirmButton() {
     adMobManager->HideBanner();
     adMobManager->DestroyBanner();
   }
-  if (AnalyticsService* analytics = AnalyticsService::Instance()) analytics->ReportEventOnAppQuit();
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportEventOnAppQuit();
   if (screenFader != nullptr) screenFader->OverAllFaderBlackQuitApp();
 }
 

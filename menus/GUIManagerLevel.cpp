@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Text.h"
 #include "menus/MenuServices.h"
 #include "menus/WidgetSteps.h"
+#include "services/AnalyticsManager.h"
 
 namespace tonepath {
 
@@ -123,7 +124,7 @@ void GUIManager::PrepareLevel(bool isStart, bool isRestart, bool isNext) {
   SetText(text_gui_level_stars2_count, std::to_string(twoStarTries));
   SetText(text_gui_level_stars3_count, std::to_string(threeStarTries));
   GlobalState::levelsSinceLastAd += 1;
-  if (AnalyticsService* analytics = AnalyticsService::Instance()) analytics->ReportSinglePlayerLevelStartEvent();
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportSinglePlayerLevelStartEvent();
   if (adMobManager != nullptr && !adMobManager->InterstitialAdIsReadyToView() &&
       GlobalState::interstitialRequestAllowed) {
     adMobManager->RequestInterstitial();
@@ -149,7 +150,7 @@ void GUIManager::NextLevelFaderFinished() { StartGameFaderFinished(); }
 void GUIManager::QuitToLevelsMenuPrepare(bool /*playSound*/) {
   InGameBotMenuPrepare();
   FillLevelsTitle(GameData::Instance().difficulty);
-  if (AnalyticsService* analytics = AnalyticsService::Instance()) analytics->ReportSinglePlayerLevelQuitEvent();
+  if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportSinglePlayerLevelQuitEvent();
 }
 
 void GUIManager::QuitToMainPrepare() {

@@ -1,9 +1,8 @@
 #pragma once
-// What the menus ask of the advert and analytics services. The services sit beside the menus, so they
-// implement these interfaces and register themselves (the scene sets `GUIManager::adMobManager`; the
-// analytics manager and the advert start-up keep their static instance here). With nothing registered
-// every readiness test answers "not ready" and every report is dropped, which is how the game runs
-// where no advert or analytics service exists.
+// What the menus ask of the advert services. The services sit beside the menus, so they implement these
+// interfaces and register themselves (the scene sets `GUIManager::adMobManager`; the advert start-up
+// keeps its static instance here). With nothing registered every readiness test answers "not ready",
+// which is how the game runs where no advert service exists.
 namespace tonepath {
 
 class AdvertService {
@@ -18,18 +17,6 @@ class AdvertService {
   virtual bool RewardedAdIsReadyToView() = 0;
   virtual void ShowRewardedAd() = 0;
   virtual void RequestAndLoadRewardedAd() = 0;
-};
-
-class AnalyticsService {
- public:
-  virtual ~AnalyticsService() = default;
-  virtual void ReportSinglePlayerLevelStartEvent() = 0;
-  virtual void ReportSinglePlayerLevelQuitEvent() = 0;
-  virtual void ReportSinglePlayerLevelCompleteEvent() = 0;
-  virtual void ReportEventOnAppQuit() = 0;
-
-  static AnalyticsService* Instance() { return instance; }
-  static inline AnalyticsService* instance = nullptr;
 };
 
 // The advert start-up, which must learn of every new GUI hub (the main scene is loaded again after the

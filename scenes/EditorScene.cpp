@@ -17,6 +17,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "scenes/EditorSceneBuilder.h"
@@ -118,6 +119,7 @@ void BuildEditorScene(platform::Scene& scene) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.transform().Stretch();
   canvas.AddComponent<platform::Canvas>();
+  editor.editorCanvasGroup = &canvas.AddComponent<platform::CanvasGroup>();
   b.canvas = &canvas;
   b.BuildTopPart();
   b.BuildBoardArea();

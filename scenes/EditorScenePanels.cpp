@@ -1,7 +1,9 @@
 // The editor scene's bottom panels, one shown at a time: the load panel, the save panel, the three
 // questions and the test information.
+#include <functional>
 #include <string>
 
+#include "editor/LevelCheck.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -30,6 +32,12 @@ constexpr float kRowHeight = kEditorPanelRowHeight / 3;
 
 // The centre of row k (0 at the top) of a panel.
 float RowY(int k) { return kEditorPanelRowHeight - kRowHeight * (static_cast<float>(k) + 0.5f); }
+
+// A stepper that repeats while held: its press and its release go to the editor's repeater.
+void HoldToRepeat(platform::Button& button, std::function<void()> press, std::function<void()> release) {
+  button.onPointerDown.AddListener(std::move(press));
+  button.onPointerUp.AddListener(std::move(release));
+}
 
 platform::Button& MakeButton(GameObject& o, Image& target) {
   auto& b = o.AddComponent<platform::Button>();
@@ -61,23 +69,25 @@ struct PanelRow {
     (*status)->wrap = true;
   }
   // The wide button at the row's end: its background and caption.
-  void Action(const std::string& name, Image** background, const std::string& captionName, Text** caption) const {
+  void Action(const std::string& name, Image** background, const std::string& captionName, Text** caption,
+              std::function<void()> onClick) const {
     GameObject& o = Node(panel, name, Vec2{0, 0}, At(kActionCentre), Vec2{190, 90});
     *background = &AddImage(o, b.editorSprites.panelButton, GameConst::buttonBGDay);
-    MakeButton(o, **background);
+    MakeButton(o, **background).onClick.AddListener(std::move(onClick));
     *caption = &b.Themed(Label(o, captionName, kCentre, Vec2{0, 0}, Vec2{170, 80}, "", 34, true));
     (*caption)->shrinkToFit = true;
   }
   // A round stepper: its disc, the ring inside it and its sign.
-  void Stepper(const std::string& name, float x, Image** disc, Image** ring, const std::string& signName, Text** sign,
-               const char* signText) const {
+  platform::Button& Stepper(const std::string& name, float x, Image** disc, Image** ring, const std::string& signName,
+                            Text** sign, const char* signText) const {
     GameObject& o = Node(panel, name, Vec2{0, 0}, At(x), Vec2{kStepper, kStepper});
     *disc = &AddImage(o, b.sprites.roundButton, GameConst::buttonBGDay);
-    MakeButton(o, **disc);
+    platform::Button& button = MakeButton(o, **disc);
     GameObject& inside = Node(o, name + "Inside", kCentre, Vec2{0, 0}, Vec2{kStepper, kStepper});
     *ring = &AddImage(inside, b.editorSprites.ring, GameConst::iconDay);
     (*ring)->raycastTarget = false;
     *sign = &b.Themed(Label(o, signName, kCentre, Vec2{0, 3}, Vec2{kStepper, kStepper}, signText, 46, true));
+    return button;
   }
   // A value between two steppers.
   Text& Value(const std::string& name, float x, float width) const {
@@ -98,18 +108,28 @@ void EditorSceneBuilder::BuildLoadPanel(GameObject& panels) {
   const PanelRow level{*this, panel, 0};
   level.Caption("txtLoadLevel", &e.txtLoadLevel);
   level.Status("txtLoadPositionStatus", &e.txtLoadPositionStatus);
-  level.Stepper("loadButtonBGImageDifficultyPrev", 336, &e.loadButtonBGImageDifficultyPrev,
-                &e.loadButtonInsideImageDifficultyPrev, "txtLoadDifficultyMinus", &e.txtLoadDifficultyMinus, "\u2212");
+  LevelEditor* editorPtr = &e;
+  level
+      .Stepper("loadButtonBGImageDifficultyPrev", 336, &e.loadButtonBGImageDifficultyPrev,
+               &e.loadButtonInsideImageDifficultyPrev, "txtLoadDifficultyMinus", &e.txtLoadDifficultyMinus, "\u2212")
+      .onClick.AddListener([editorPtr] { editorPtr->MinusLevelDifficulty(); });
   e.txtLoadDifficulty = &level.Value("txtLoadDifficulty", 452, 160);
-  level.Stepper("loadButtonBGImageDifficultyNext", 568, &e.loadButtonBGImageDifficultyNext,
-                &e.loadButtonInsideImageDifficultyNext, "txtLoadDifficultyPlus", &e.txtLoadDifficultyPlus, "+");
-  level.Stepper("loadButtonBGImagePositionPrev", 654, &e.loadButtonBGImagePositionPrev,
-                &e.loadButtonInsideImagePositionPrev, "txtLoadFromPositionMinus", &e.txtLoadFromPositionMinus, "\u2212");
+  level
+      .Stepper("loadButtonBGImageDifficultyNext", 568, &e.loadButtonBGImageDifficultyNext,
+               &e.loadButtonInsideImageDifficultyNext, "txtLoadDifficultyPlus", &e.txtLoadDifficultyPlus, "+")
+      .onClick.AddListener([editorPtr] { editorPtr->PlusLevelDifficulty(); });
+  const auto loadUp = [editorPtr] { editorPtr->LevelLoadPlusMinusButtonUp(); };
+  HoldToRepeat(level.Stepper("loadButtonBGImagePositionPrev", 654, &e.loadButtonBGImagePositionPrev,
+                             &e.loadButtonInsideImagePositionPrev, "txtLoadFromPositionMinus",
+                             &e.txtLoadFromPositionMinus, "\u2212"),
+               [editorPtr] { editorPtr->LevelLoadMinusButton(); }, loadUp);
   e.txtLoadPosition = &level.Value("txtLoadPosition", 725, 70);
-  level.Stepper("loadButtonBGImagePositionNext", 796, &e.loadButtonBGImagePositionNext,
-                &e.loadButtonInsideImagePositionNext, "txtLoadFromPositionPlus", &e.txtLoadFromPositionPlus, "+");
+  HoldToRepeat(level.Stepper("loadButtonBGImagePositionNext", 796, &e.loadButtonBGImagePositionNext,
+                             &e.loadButtonInsideImagePositionNext, "txtLoadFromPositionPlus",
+                             &e.txtLoadFromPositionPlus, "+"),
+               [editorPtr] { editorPtr->LevelLoadPlusButton(); }, loadUp);
   level.Action("loadFromPositionButtonBGImage", &e.loadFromPositionButtonBGImage, "loadFromPositionTxt",
-               &e.loadFromPositionTxt);
+               &e.loadFromPositionTxt, [editorPtr] { editorPtr->LoadLevelFromGame(); });
 
   // A level text typed or pasted into the field.
   const PanelRow field{*this, panel, 1};
@@ -118,6 +138,9 @@ void EditorSceneBuilder::BuildLoadPanel(GameObject& panels) {
   GameObject& input = Node(panel, "tmp_InputField", Vec2{0, 0}, field.At(kControlsCentre), Vec2{kControlsWidth, 84});
   e.loadFromInputFieldImage = &AddImage(input, editorSprites.field, GameConst::buttonBGDay);
   auto& inputField = input.AddComponent<platform::InputField>();
+  // Room for the largest level with blanks and line breaks about it; a longer text could not pass.
+  inputField.characterLimit = static_cast<int>(LevelCheck::kMaxTextBytes);
+  inputField.visibleCharacters = 30;
   e.txtLoadFromTextFieldText = &Themed(Label(input, "txtLoadFromTextFieldText", kCentre, Vec2{0, 0}, Vec2{kControlsWidth - 40, 70},
                                              "", 28, false, TextAlignment::Left));
   e.txtLoadFromTextFieldText->clipToRect = true;
@@ -128,14 +151,14 @@ void EditorSceneBuilder::BuildLoadPanel(GameObject& panels) {
   inputField.placeholder = e.txtLoadFromTextFieldPlaceholder;
   e.tmp_InputField = &inputField;
   field.Action("loadFromTextFieldButtonBGImage", &e.loadFromTextFieldButtonBGImage, "loadFromTextFieldTxt",
-               &e.loadFromTextFieldTxt);
+               &e.loadFromTextFieldTxt, [editorPtr] { editorPtr->LoadDataFromInputField(); });
 
   // The clipboard's text.
   const PanelRow clipboard{*this, panel, 2};
   clipboard.Caption("txtLoadFromClipboard", &e.txtLoadFromClipboard);
   clipboard.Status("txtLoadFromClipboardStatus", &e.txtLoadFromClipboardStatus);
   clipboard.Action("loadFromClipboardButtonBGImage", &e.loadFromClipboardButtonBGImage, "loadFromClipboardTxt",
-                   &e.loadFromClipboardTxt);
+                   &e.loadFromClipboardTxt, [editorPtr] { editorPtr->LoadLevelFromClipboard(); });
   // A level file's status: this build reads no level files, so it is never shown.
   e.txtLoadFileStatus = &Themed(Label(panel, "txtLoadFileStatus", Vec2{0, 0}, clipboard.At(kControlsCentre),
                                       Vec2{kControlsWidth, 64}, "", 24, false));
@@ -150,17 +173,24 @@ void EditorSceneBuilder::BuildSavePanel(GameObject& panels) {
   const PanelRow slot{*this, panel, 0};
   slot.Caption("txtSaveCustomLevelAtPosition", &e.txtSaveCustomLevelAtPosition);
   slot.Status("txtSavePositionStatus", &e.txtSavePositionStatus);
-  slot.Stepper("saveButtonBGImagePositionPrev", kControlsCentre - 110, &e.saveButtonBGImagePositionPrev,
-               &e.saveButtonInsideImagePositionPrev, "txtSaveToPositionMinus", &e.txtSaveToPositionMinus, "\u2212");
+  LevelEditor* editorPtr = &e;
+  const auto saveUp = [editorPtr] { editorPtr->LevelSavePlusMinusButtonUp(); };
+  HoldToRepeat(slot.Stepper("saveButtonBGImagePositionPrev", kControlsCentre - 110, &e.saveButtonBGImagePositionPrev,
+                            &e.saveButtonInsideImagePositionPrev, "txtSaveToPositionMinus", &e.txtSaveToPositionMinus,
+                            "\u2212"),
+               [editorPtr] { editorPtr->LevelSaveMinusButton(); }, saveUp);
   e.txtSavePosition = &slot.Value("txtSavePosition", kControlsCentre, 110);
-  slot.Stepper("saveButtonBGImagePositionNext", kControlsCentre + 110, &e.saveButtonBGImagePositionNext,
-               &e.saveButtonInsideImagePositionNext, "txtSaveToPositionPlus", &e.txtSaveToPositionPlus, "+");
-  slot.Action("saveToPositionButtonBGImage", &e.saveToPositionButtonBGImage, "saveToPositionTxt", &e.saveToPositionTxt);
+  HoldToRepeat(slot.Stepper("saveButtonBGImagePositionNext", kControlsCentre + 110, &e.saveButtonBGImagePositionNext,
+                            &e.saveButtonInsideImagePositionNext, "txtSaveToPositionPlus", &e.txtSaveToPositionPlus,
+                            "+"),
+               [editorPtr] { editorPtr->LevelSavePlusButton(); }, saveUp);
+  slot.Action("saveToPositionButtonBGImage", &e.saveToPositionButtonBGImage, "saveToPositionTxt", &e.saveToPositionTxt,
+              [editorPtr] { editorPtr->Save(); });
 
   const PanelRow clipboard{*this, panel, 1};
   clipboard.Caption("txtSaveToClipboard", &e.txtSaveToClipboard);
   clipboard.Action("saveToClipboardButtonBGImage", &e.saveToClipboardButtonBGImage, "saveToClipboardTxt",
-                   &e.saveToClipboardTxt);
+                   &e.saveToClipboardTxt, [editorPtr] { editorPtr->SaveLevelToClipboard(); });
   panel.SetActive(false);
 }
 
@@ -190,9 +220,9 @@ void EditorSceneBuilder::BuildQuestions(GameObject& panels) {
        "editorGridCleanCancel", &e->editorGridCleanCancelButtonImage, &e->editorGridCleanCancelBGButtonImage,
        [e] { e->GridCleanCancel(); }},
       {"exitEditorGO", &e->exitEditorGO, "exitEditorInfoText", &e->exitEditorInfoText, "editorExitEditorConfirm",
-       &e->editorExitEditorConfirmButtonImage, &e->editorExitEditorConfirmBGButtonImage, nullptr,
+       &e->editorExitEditorConfirmButtonImage, &e->editorExitEditorConfirmBGButtonImage, [e] { e->ExitEditorConfirm(); },
        "editorExitEditorCancel", &e->editorExitEditorCancelButtonImage, &e->editorExitEditorCancelBGButtonImage,
-       nullptr},
+       [e] { e->ExitEditorCancel(); }},
   };
   for (Question& q : questions) {
     GameObject& panel = Fill(panels, q.panel);

@@ -87,6 +87,7 @@ void EditorSceneBuilder::BuildTopPart() {
   editor.editorTopRowGO = &topRow;
   GameObject& field = Node(topRow, "jsonField", kCentre, Vec2{0, 0}, Vec2{1000, 112});
   auto& input = field.AddComponent<platform::InputField>();
+  input.interactable = false;  // it shows the recorded level; the copy button takes it out
   platform::Text& text = Themed(Label(field, "jsonFieldText", kCentre, Vec2{0, 0}, Vec2{1000, 112}, "", 26, false,
                                       TextAlignment::Center));
   text.wrap = true;
@@ -179,7 +180,7 @@ void EditorSceneBuilder::BuildMainButtons(GameObject& row) {
     *background = b.background;
     return b;
   };
-  main("editorMainExit", 0, sprites.back, nullptr, &editor.editorMainExitButton, &editor.editorMainExitButtonImage,
+  main("editorMainExit", 0, sprites.back, [e] { e->ExitEditorButton(); }, &editor.editorMainExitButton, &editor.editorMainExitButtonImage,
        &editor.editorMainExitBGButtonImage);
   IconButton grid = main("editorMainGrid", 1, sprites.levels, [e] { e->GridSizeNext(); }, &editor.editorMainGridButton,
                          &editor.editorMainGridButtonImage, &editor.editorMainGridBGButtonImage);
@@ -190,13 +191,13 @@ void EditorSceneBuilder::BuildMainButtons(GameObject& row) {
   editor.gridInfoText = &Themed(Label(*grid.object, "gridInfoText", kCentre, Vec2{0, -28}, Vec2{118, 44}, "5x5", 32,
                                       true));
   editor.gridInfoText->shrinkToFit = true;
-  main("editorMainHelp", 1, sprites.hint, nullptr, &editor.editorMainHelpButton, &editor.editorMainHelpButtonImage,
+  main("editorMainHelp", 1, sprites.hint, [e] { e->UseHelpButton(); }, &editor.editorMainHelpButton, &editor.editorMainHelpButtonImage,
        &editor.editorMainHelpBGButtonImage);
   main("editorMainClean", 2, sprites.clean, [e] { e->ClearButton(); }, &editor.editorMainCleanButton,
        &editor.editorMainCleanButtonImage, &editor.editorMainCleanBGButtonImage);
-  main("editorMainEdit", 3, sprites.editor, nullptr, &editor.editorMainEditButton, &editor.editorMainEditButtonImage,
+  main("editorMainEdit", 3, sprites.editor, [e] { e->Play(); }, &editor.editorMainEditButton, &editor.editorMainEditButtonImage,
        &editor.editorMainEditBGButtonImage);
-  main("editorMainTest", 4, sprites.next, nullptr, &editor.editorMainTestButton, &editor.editorMainTestButtonImage,
+  main("editorMainTest", 4, sprites.next, [e] { e->Play(); }, &editor.editorMainTestButton, &editor.editorMainTestButtonImage,
        &editor.editorMainTestBGButtonImage);
   main("editorMainAudioOnOff", 5, sprites.soundOn, [e] { e->ChangeSoundState(); }, nullptr,
        &editor.editorMainAudioOnOffButtonImage, &editor.editorMainAudioOnOffBGButtonImage);

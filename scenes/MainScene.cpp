@@ -13,6 +13,12 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/MainSceneMenus.h"
+#include "services/AchievementsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/AtlasLoader.h"
+#include "services/AtlasRegistrationListener.h"
+#include "services/ScreenshotHandler.h"
+#include "services/SteamScript.h"
 
 namespace tonepath {
 
@@ -23,6 +29,7 @@ void BuildMainScene(platform::Scene& scene) {
   // middle of the room between the tall top bar and the lower dock rather than against the top bar.
   cameraObject.transform().localPosition = {0.0f, 0.9f, -10.0f};
   cameraObject.AddComponent<platform::Camera>();
+  cameraObject.AddComponent<ScreenshotHandler>();
 
   MainSceneControllers controllers;
   controllers.gameManager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
@@ -32,6 +39,14 @@ void BuildMainScene(platform::Scene& scene) {
   scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
   controllers.gameManager->levelManager = controllers.levelManager;
   controllers.levelManager->gameManager = controllers.gameManager;
+  scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+  auto& achievements = scene.CreateObject("AchievementsManager").AddComponent<AchievementsManager>();
+  auto& steam = scene.CreateObject("SteamScript").AddComponent<SteamScript>();
+  achievements.steamManager = &steam;
+  controllers.gameManager->achievementsManager = &achievements;
+  controllers.gameManager->steamManager = &steam;
+  scene.CreateObject("AtlasLoader").AddComponent<AtlasLoader>();
+  scene.CreateObject("AtlasRegistrationListener").AddComponent<AtlasRegistrationListener>();
 
   const BoardViewObjects board = BuildBoardView(scene);
   controllers.linkDot = board.linkDot;
@@ -46,7 +61,7 @@ void BuildMainScene(platform::Scene& scene) {
   controllers.inputsManager = &scene.CreateObject("InputsManager").AddComponent<InputsManager>();
   controllers.inputsManager->touchDotsCenter = controllers.touchDotsCenter;
 
-  BuildMainSceneMenus(scene, controllers);
+  achievements.guiManager = BuildMainSceneMenus(scene, controllers).guiManager;
 }
 
 }  // namespace tonepath

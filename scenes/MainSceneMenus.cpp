@@ -307,6 +307,7 @@ MainSceneMenus BuildMainSceneMenus(platform::Scene& scene, const MainSceneContro
   GameObject& levelsObject = scene.CreateObject("LevelsMenuManager");
   LevelsMenuManager& levels = levelsObject.AddComponent<LevelsMenuManager>();
   GameObject& hub = scene.CreateObject("GUIManager");
+  hub.SetTag("GameCanvas");  // the advert start-up finds the live hub by it
   GUIManager& gui = hub.AddComponent<GUIManager>();
   GameObject& faderObject = scene.CreateObject("ScreenFader");
   ScreenFader& fader = faderObject.AddComponent<ScreenFader>();

@@ -1,6 +1,6 @@
-// The editor's two steps that grow with the level: rebuilding the largest grid with warm pools (every
-// size change and clean does it) and recording a level of sixteen paths that cover a 12 x 12 grid (after
-// every stroke).
+// The editor's steps that grow with the level: rebuilding the largest grid with warm pools (every size
+// change and clean does it), recording a level of sixteen paths that cover a 12 x 12 grid (after every
+// stroke), and laying such a level onto the grid (every import).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -73,5 +73,27 @@ void BM_RecordData16Paths(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(e.editor->tempLevel.ToCompact().size());
 }
 BENCHMARK(BM_RecordData16Paths)->Unit(benchmark::kMicrosecond);
+
+// The same sixteen paths as a level text, laid onto the grid by the loader of every import.
+void BM_LoadLevelIntoEditor16PathsOn12x12(benchmark::State& state) {
+  Editor e;
+  e.editor->gridSizeSelected = 12;
+  e.editor->ResetGrid();
+  for (int i = 0; i < 144; ++i) {
+    const int y = i / 12;
+    const int x = y % 2 == 0 ? i % 12 : 11 - i % 12;
+    e.editor->paths[static_cast<std::size_t>(1 + i / 9)].push_back({x, y});
+  }
+  e.editor->RecordData(false);
+  const std::string level = e.editor->tempLevel.ToCompact();
+  const long copies = e.editor->pools.copiesMade();
+  for (auto _ : state) {
+    if (!e.editor->LoadLevelIntoEditor(true, level)) state.SkipWithError("the level was refused");
+    benchmark::DoNotOptimize(e.editor->colorData.data());
+  }
+  if (e.editor->tempLevel.ToCompact() != level) state.SkipWithError("the loaded level records differently");
+  if (e.editor->pools.copiesMade() != copies) state.SkipWithError("a load made new cells");
+}
+BENCHMARK(BM_LoadLevelIntoEditor16PathsOn12x12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,8 +2,8 @@
 // what `check` runs and what grades them: the median and the worst level per pack (goal on 10 x 10:
 // median at most 0.1 ms; the worst is the pack's hardest proof). How long `Solver::Decide` takes to
 // answer generated 12 x 12 levels (goal: every one within 20 ms) and 12 x 12 puzzles made from random
-// coverings, unique and not (goal: median at most 1 ms, worst at most 20 ms), and the frontier counter
-// alone on the latter. Then the time to regenerate all six packs on 8 threads (goal: within 60 s). Run
+// coverings, unique and not, and boards covered by 3 to 10 long winding paths (goal for both: median at
+// most 1 ms, worst at most 20 ms), and the frontier counter alone on the former. Then the time to regenerate all six packs on 8 threads (goal: within 60 s). Run
 // the release build: build/release/bench/levelgen/solver_bench.
 
 #include <benchmark/benchmark.h>
@@ -58,6 +58,15 @@ std::vector<Puzzle> RandomCoverings12x12() {
     const std::optional<Solution> cover = Generator::RandomCover(12, rng.Between(3, 10), rng);
     if (cover && cover->paths.size() <= static_cast<std::size_t>(Solver::kMaxPairs)) puzzles.push_back(PuzzleOf(*cover));
   }
+  return puzzles;
+}
+
+// The dots of coverings of 12 x 12 by 3 to 10 long winding paths: one random path through every cell,
+// cut in pieces. Most have a great many coverings, a few only one.
+std::vector<Puzzle> WindingCoverings12x12() {
+  Rng rng(78);
+  std::vector<Puzzle> puzzles;
+  while (puzzles.size() < 300) puzzles.push_back(PuzzleOf(Generator::RandomWindingCover(12, rng.Between(3, 10), 3000, rng)));
   return puzzles;
 }
 
@@ -116,6 +125,15 @@ void BM_DecideRandomCoverings12x12(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_DecideRandomCoverings12x12)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DecideWindingCoverings12x12(benchmark::State& state) {
+  const std::vector<Puzzle> puzzles = WindingCoverings12x12();
+  state.SetLabel("12 x 12");
+  TimeEach(state, puzzles, [&](const Puzzle& puzzle) {
+    if (Solver::Decide(puzzle, 2).count == 0) state.SkipWithError("a covering was not found");
+  });
+}
+BENCHMARK(BM_DecideWindingCoverings12x12)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FrontierCountRandomCoverings12x12(benchmark::State& state) {
   const std::vector<Puzzle> puzzles = RandomCoverings12x12();

@@ -51,6 +51,15 @@ GameObject* FindActiveByName(GameObject& object, std::string_view name) {
   return nullptr;
 }
 
+GameObject* FindActiveByTag(GameObject& object, std::string_view tag) {
+  if (!object.activeSelf()) return nullptr;
+  if (object.CompareTag(tag)) return &object;
+  for (const auto& c : object.children()) {
+    if (GameObject* found = FindActiveByTag(*c, tag)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 GameObject::GameObject(std::string name)
@@ -260,6 +269,13 @@ GameObject* FindObjectByName(std::string_view nameOrPath) {
       found = FindActiveByName(*root, nameOrPath);
     }
     if (found != nullptr) return found;
+  }
+  return nullptr;
+}
+
+GameObject* FindGameObjectWithTag(std::string_view tag) {
+  for (GameObject* root : detail::AllRoots()) {
+    if (GameObject* found = FindActiveByTag(*root, tag)) return found;
   }
   return nullptr;
 }

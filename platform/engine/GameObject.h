@@ -177,6 +177,8 @@ void Destroy(Component& component);
 // The first object active in the hierarchy with this name, in the surviving objects and then the active
 // scene, depth first; a path "a/b" starts from a root. Null when there is none.
 GameObject* FindObjectByName(std::string_view nameOrPath);
+// The first object active in the hierarchy carrying this tag, in the same order; null when there is none.
+GameObject* FindGameObjectWithTag(std::string_view tag);
 
 // Every component of type T on objects active in the hierarchy (or all, with includeInactive).
 template <typename T>

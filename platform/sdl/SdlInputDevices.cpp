@@ -9,6 +9,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextEditing.h"
 
 namespace platform {
 namespace {
@@ -252,6 +253,7 @@ MouseAsTouch& SdlInputDevices::mouse() const { return *impl_->mouse; }
 
 bool SdlInputDevices::HandleEvent(const SDL_Event& event) {
   Impl& d = *impl_;
+  if (SendToFocusedTextField(event)) return true;
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: d.Key(event.key); return true;

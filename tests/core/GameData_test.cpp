@@ -103,6 +103,12 @@ TEST(GameData, ColorListFallbacks) {
       {"a seventeen", ThreePaths("[{\"b\":17},{\"b\":4},{\"b\":5}]"), {1, 1, 2, 2, 3, 3}, true},
       {"a missing b", ThreePaths("[{},{\"b\":4},{\"b\":5}]"), {1, 1, 2, 2, 3, 3}, true},
       {"fewer entries", ThreePaths("[{\"b\":9}]"), {9, 9, 2, 2, 3, 3}, true},
+      {"fewer entries, one naming a later path's place", ThreePaths("[{\"b\":3},{\"b\":1}]"), {1, 1, 2, 2, 3, 3},
+       true},
+      {"fewer entries, one naming the next place", ThreePaths("[{\"b\":2}]"), {1, 1, 2, 2, 3, 3}, true},
+      {"fewer entries, places free", ThreePaths("[{\"b\":5},{\"b\":4}]"), {5, 5, 4, 4, 3, 3}, true},
+      {"no entries", ThreePaths("[]"), {1, 1, 2, 2, 3, 3}, true},
+      {"not a list", ThreePaths("7"), {1, 1, 2, 2, 3, 3}, true},
       {"more entries", ThreePaths("[{\"b\":4},{\"b\":5},{\"b\":6},{\"b\":7}]"), {4, 4, 5, 5, 6, 6}, true},
       {"more entries, one bad", ThreePaths("[{\"b\":4},{\"b\":5},{\"b\":6},{\"b\":40}]"), {1, 1, 2, 2, 3, 3}, true},
       {"strings", ThreePaths("[{\"b\":\"5\"},{\"b\":\"6\"},{\"b\":\"7\"}]"), {5, 5, 6, 6, 7, 7}, false},
@@ -113,6 +119,10 @@ TEST(GameData, ColorListFallbacks) {
     ASSERT_TRUE(model.LoadLevel(true, c.text, 0)) << c.name;
     EXPECT_EQ(DotsOfThreePaths(model), c.dots) << c.name;
     EXPECT_EQ(model.customColorsOK, c.colorsOK) << c.name;
+    // A list in use names a colour for every path, the one its dots wear.
+    for (int k = 0; k < 3 && model.customColorsOK; ++k) {
+      EXPECT_EQ(model.dotColors[k]["b"].AsInt(), c.dots[static_cast<std::size_t>(2 * k)]) << c.name << " path " << k;
+    }
   }
 }
 

@@ -3,6 +3,9 @@
 // level is laid here again, cell by cell (within the check's limits of length and depth and with the
 // format's reading of the size, a size of 5 to 12, 1 to 16 paths, each of two points or more on distinct
 // whole-number cells of the board).
+// Then the same bytes are pasted into an editor scene holding a level, through the text field and through
+// the clipboard, and loaded: the editor either stays exactly as it was, or holds exactly the pasted level
+// (the field's own cleaning applied), its grid, drawing and level model agreeing cell by cell.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,12 +14,26 @@
 #include <string_view>
 #include <vector>
 
+#include <filesystem>
+#include <optional>
+
+#include "board/PairColour.h"
+#include "core/GameData.h"
 #include "core/GlobalState.h"
 #include "core/LevelText.h"
 #include "editor/LevelCheck.h"
 #include "editor/LevelEditor.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/json/JsonNode.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/TextResources.h"
+#include "scenes/EditorScene.h"
+#include "scenes/GameScenes.h"
+#include "tests/editor/EditorSnapshot.h"
 
 namespace {
 
@@ -66,6 +83,93 @@ bool Lays(std::string_view text) {
   return true;
 }
 
+// The editor scene, loaded once with the shipped data and a store in a folder of its own. The engine lives
+// as long as the process: destroyed at exit it would reach statics of the engine that are gone by then.
+tonepath::LevelEditor& SceneEditor() {
+  static platform::Engine& engine = *new platform::Engine;
+  static tonepath::LevelEditor* editor = [] {
+    const auto store = std::filesystem::temp_directory_path() / "tonepath_editor_import_fuzz";
+    std::filesystem::create_directories(store);
+    platform::DataFolder::SetOverride(store);
+    platform::TextResources::SetRoot(std::filesystem::path(TONEPATH_SOURCE_DIR) / "data");
+    tonepath::RegisterGameScenes();
+    platform::SceneManager::LoadScene(tonepath::GameConst::levelEditorSceneName);
+    engine.Step(1.0f / 30.0f);
+    return platform::FindObjectByName("LevelEditor")->GetComponent<tonepath::LevelEditor>();
+  }();
+  return *editor;
+}
+
+// A level of four pairs the editor holds before every paste, in colours out of their places.
+constexpr const char* kHeld =
+    "{\"r\":6,\"c\":6,\"l\":[{\"v\":[{\"x\":0,\"y\":0},{\"x\":1,\"y\":0},{\"x\":2,\"y\":0}]},"
+    "{\"v\":[{\"x\":0,\"y\":2},{\"x\":0,\"y\":3}]},{\"v\":[{\"x\":5,\"y\":5},{\"x\":4,\"y\":5}]},"
+    "{\"v\":[{\"x\":3,\"y\":3},{\"x\":3,\"y\":4},{\"x\":2,\"y\":4}]}],"
+    "\"d\":[{\"b\":9},{\"b\":2},{\"b\":14},{\"b\":5}]}";
+
+// The editor holds exactly `text`'s level: each pair drawn in its colour on its cells, nothing else
+// drawn, the model's cells the same, the recorded level a passing one of the same size.
+bool HoldsLevel(const tonepath::LevelEditor& editor, std::string_view text) {
+  const tonepath::GameData& model = tonepath::GameData::Instance();
+  const auto level = platform::JsonNode::Parse(text);
+  if (!level) return false;
+  const int size = tonepath::LevelText::ReadSize(*level).value_or(0);
+  if (editor.gridSizeX != size || model.bsize != size) return false;
+  std::vector<std::int32_t> cells(static_cast<std::size_t>(size * size), 0);
+  std::vector<std::vector<tonepath::BoardCell>> paths(17);
+  const platform::JsonNode& lines = (*level)["l"];
+  for (int k = 0; k < lines.Count(); ++k) {
+    const int colour = tonepath::PairColour(model, k);
+    // One pair, one colour.
+    if (colour < 1 || colour > 16 || !paths[static_cast<std::size_t>(colour)].empty()) return false;
+    const platform::JsonNode& points = lines[k]["v"];
+    for (int p = 0; p < points.Count(); ++p) {
+      const int x = points[p]["x"].AsInt();
+      const int y = points[p]["y"].AsInt();
+      cells[static_cast<std::size_t>(x + y * size)] = colour;
+      paths[static_cast<std::size_t>(colour)].push_back({x, y});
+    }
+  }
+  return editor.colorData == cells && model.ColorData == cells && editor.paths == paths && editor.cColor == 1 &&
+         editor.jsonField->text() == editor.tempLevel.ToCompact() &&
+         tonepath::LevelCheck::OfLevel(editor.tempLevel).size == size &&
+         tonepath::LevelCheck::OfLevel(editor.tempLevel).ok();
+}
+
+// The editor as it was before the paste, or holding exactly the pasted level.
+void Check(const tonepath::LevelEditor& editor, const tonepath::test::EditorSnapshot& before, std::string_view pasted) {
+  if (tonepath::LevelCheck::OfText(pasted).ok()) {
+    if (!HoldsLevel(editor, pasted)) std::abort();
+  } else if (!(tonepath::test::EditorSnapshot::Of(editor) == before)) {
+    std::abort();
+  }
+}
+
+// The bytes pasted into the text field (which cleans them) and loaded, then read from the clipboard as
+// they are and loaded, each time into the editor holding kHeld in colour 7.
+void PasteIntoTheEditor(std::string_view bytes) {
+  tonepath::LevelEditor& editor = SceneEditor();
+  const auto hold = [&editor] {
+    if (!editor.LoadLevelIntoEditor(true, kHeld)) std::abort();
+    editor.ClickDotColor(7);
+    return tonepath::test::EditorSnapshot::Of(editor);
+  };
+  tonepath::test::EditorSnapshot before = hold();
+  platform::InputField& field = *editor.tmp_InputField;
+  field.SetText("");
+  field.ActivateInputField();
+  field.Insert(bytes);
+  field.DeactivateInputField();
+  const std::string pasted = field.text();
+  editor.LoadDataFromInputField();
+  Check(editor, before, pasted);
+
+  before = hold();
+  platform::Clipboard::SetText(std::string(bytes));
+  editor.LoadLevelFromClipboard();
+  Check(editor, before, bytes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ok && shown != "empty" && shown != "wrong" && shown != "size" && shown != "colours") std::abort();
     if (ok != Lays(text)) std::abort();
   }
+  PasteIntoTheEditor(text);
   return 0;
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "tests/input/InputsManagerTestSupport.h"
 
@@ -52,6 +53,22 @@ TEST_F(InputsManagerVolume, MinusWhilePlusIsHeldStepsDownAtOnceKeepingSpeedAndAc
   manager.UpdateMe();
   EXPECT_EQ(gui.calls, std::vector<std::string>{"Prev"});
   EXPECT_FALSE(manager.soundPlusHeld);
+}
+
+// A touchpad tap presses and releases within one frame: the press's step is still made, once.
+TEST_F(InputsManagerVolume, APressReleasedWithinTheFrameStepsOnce) {
+  const struct {
+    const char* name;
+    std::function<void(InputsManager&)> press;
+    const char* call;
+  } taps[] = {{"plus", [](InputsManager& m) { m.ButtonSoundPlus(); }, "Next"},
+              {"minus", [](InputsManager& m) { m.ButtonSoundMinus(); }, "Prev"}};
+  for (const auto& tap : taps) {
+    tap.press(manager);
+    manager.SoundVolumeButtonUp();
+    EXPECT_EQ(StepFrames(30, tap.call), std::vector<int>{1}) << tap.name;
+    EXPECT_FALSE(manager.soundPlusHeld || manager.soundMinusHeld) << tap.name;
+  }
 }
 
 TEST_F(InputsManagerVolume, PressingAHeldButtonAgainAddsNoStep) {

@@ -125,6 +125,51 @@ TEST(FrontierCounter, AgreesWithTheSearchOnRandomPuzzles) {
   for (int found : byCount) EXPECT_GT(found, 200);
 }
 
+// A sweep that keeps only a sample of its states never counts more than there are, counts all when
+// it dropped nothing, and what it spells are real coverings.
+TEST(FrontierCounter, ASampledSweepCountsALowerBound) {
+  Rng rng(41);
+  int dropped = 0;
+  int found = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const int size = rng.Between(4, 5);
+    std::optional<Solution> cover = Generator::RandomCover(size, rng.Between(2, 5), rng);
+    if (trial % 2 == 0 || !cover) cover = Generator::RandomWindingCover(size, rng.Between(1, 4), 200, rng);
+    const Puzzle puzzle = PuzzleOf(*cover);
+    const long all = BruteForce(puzzle).Count();
+    for (int width : {1, 3, 20, 100000}) {
+      const int side = rng.Below(4);
+      const FrontierCount some = FrontierCounter::CountSome(puzzle, 3, 3, width, side);
+      SCOPED_TRACE(testing::Message() << "trial " << trial << ", width " << width << ", side " << side);
+      EXPECT_LE(some.count, std::min(all, 3L));
+      if (some.exact) {
+        EXPECT_EQ(some.count, std::min(all, 3L));
+      }
+      EXPECT_EQ(static_cast<int>(some.solutions.size()), some.count);
+      ExpectSolutionsCover(puzzle, some.solutions);
+      std::set<std::vector<std::vector<int>>> distinct;
+      for (const Solution& solution : some.solutions) distinct.insert(solution.paths);
+      EXPECT_EQ(distinct.size(), some.solutions.size());
+      dropped += some.exact ? 0 : 1;
+      found += !some.exact && some.count > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(dropped, 100);
+  EXPECT_GT(found, 50);
+}
+
+TEST(FrontierCounter, GivesUpOnlyWhenItsBudgetRunsOut) {
+  const FrontierCount cut = FrontierCounter::Count(kLateSecondCovering, 2, 0, 100);
+  EXPECT_FALSE(cut.exact);
+  EXPECT_EQ(cut.count, 0);
+  for (const Puzzle& puzzle : {kLongProof, kLateSecondCovering}) {
+    const FrontierCount ample = FrontierCounter::Count(puzzle, 2, 2, 1u << 30);
+    EXPECT_TRUE(ample.exact);
+    EXPECT_EQ(ample.count, FrontierCounter::Count(puzzle, 2).count);
+    EXPECT_EQ(ample.solutions.size(), FrontierCounter::Count(puzzle, 2, 2).solutions.size());
+  }
+}
+
 TEST(FrontierCounter, EdgeCases) {
   struct Case {
     const char* name;

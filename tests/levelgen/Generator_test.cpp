@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "tools/levelgen/LevelRules.h"
 #include "tools/levelgen/Solver.h"
 
@@ -26,6 +29,31 @@ TEST(Generator, RandomCoversKeepTheSolutionRules) {
     }
   }
   EXPECT_GT(made, 150);
+}
+
+TEST(Generator, WindingCoversVisitEveryCellOnce) {
+  Rng rng(12);
+  for (int trial = 0; trial < 60; ++trial) {
+    const int size = rng.Between(2, 12);
+    const int pieces = rng.Between(1, 12);
+    const Solution cover = Generator::RandomWindingCover(size, pieces, rng.Between(0, 2000), rng);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", size " << size << ", pieces " << pieces);
+    EXPECT_EQ(cover.size, size);
+    EXPECT_EQ(static_cast<int>(cover.paths.size()), std::min(pieces, std::max(1, size * size / LevelRules::kMinPathCells)));
+    std::vector<int> seen(static_cast<std::size_t>(size * size), 0);
+    for (const auto& path : cover.paths) {
+      if (size * size >= LevelRules::kMinPathCells) {
+        EXPECT_GE(path.size(), static_cast<std::size_t>(LevelRules::kMinPathCells));
+      }
+      for (std::size_t i = 0; i < path.size(); ++i) {
+        ++seen[static_cast<std::size_t>(path[i])];
+        if (i > 0) {
+          EXPECT_EQ(std::abs(path[i] % size - path[i - 1] % size) + std::abs(path[i] / size - path[i - 1] / size), 1);
+        }
+      }
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), size * size);
+  }
 }
 
 TEST(Generator, MakesUniqueLevelsWithinEveryPackProfile) {

@@ -10,6 +10,7 @@
 #include "tests/levelgen/BruteForce.h"
 #include "tests/levelgen/LargePuzzles.h"
 #include "tests/levelgen/Picture.h"
+#include "tools/levelgen/FrontierCounter.h"
 #include "tools/levelgen/Generator.h"
 #include "tools/levelgen/LevelRules.h"
 #include "tools/levelgen/Rng.h"
@@ -173,6 +174,27 @@ TEST(Solver, DecidesPastTheSearchBudgetWithTheFrontierCounter) {
   const SolveResult searched = Solver::Decide(rows);
   EXPECT_TRUE(searched.searched);
   EXPECT_EQ(searched.steps, Solver::Count(rows).steps);
+}
+
+// Boards covered by a few long winding paths have so many coverings that the search often finds none
+// within its budget; the quick proofs of "more than one" that `Decide` tries then must agree with the
+// exact count.
+TEST(Solver, DecidesBoardsOfLongWindingPathsAsTheExactCountDoes) {
+  Rng rng(19);
+  int pastTheSearch = 0;
+  std::array<int, 3> byCount{};
+  for (int trial = 0; trial < 40; ++trial) {
+    const int size = rng.Between(9, 10);
+    const Puzzle puzzle = PuzzleOf(Generator::RandomWindingCover(size, rng.Between(2, 2 + size), 1500, rng));
+    const SolveResult decided = Solver::Decide(puzzle);
+    ASSERT_EQ(decided.count, FrontierCounter::Count(puzzle, 2).count) << "trial " << trial;
+    EXPECT_TRUE(decided.complete);
+    EXPECT_TRUE(decided.solutions.empty() || decided.searched);
+    pastTheSearch += decided.searched ? 0 : 1;
+    ++byCount[static_cast<std::size_t>(decided.count)];
+  }
+  EXPECT_GT(pastTheSearch, 8);
+  EXPECT_GT(byCount[2], 30);
 }
 
 TEST(Solver, FindsTheOtherCoveringsOfADrawnLevel) {

@@ -16,6 +16,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/GameScenes.h"
+#include "services/AchievementsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/AtlasLoader.h"
+#include "services/AtlasRegistrationListener.h"
+#include "services/ScreenshotHandler.h"
+#include "services/SteamScript.h"
 
 namespace tonepath {
 namespace {
@@ -48,6 +54,27 @@ TEST_F(MainSceneTest, HoldsTheDriverObjectsByNameWiredTogether) {
   EXPECT_NE(platform::Camera::main(), nullptr);
   EXPECT_NE(platform::FindObjectByName("ScreenManager")->GetComponent<ScreenManager>(), nullptr);
   EXPECT_NE(platform::FindObjectByName("Logger")->GetComponent<Logger>(), nullptr);
+}
+
+TEST_F(MainSceneTest, HoldsTheServiceObjectsByNameAndTheHubByItsTag) {
+  auto* game = platform::FindObjectByName("GameManager")->GetComponent<GameManager>();
+  auto* gui = platform::FindObjectByName("GUIManager")->GetComponent<GUIManager>();
+  auto* achievements = platform::FindObjectByName("AchievementsManager")->GetComponent<AchievementsManager>();
+  auto* steam = platform::FindObjectByName("SteamScript")->GetComponent<SteamScript>();
+  ASSERT_NE(achievements, nullptr);
+  ASSERT_NE(steam, nullptr);
+  EXPECT_EQ(game->achievementsManager, achievements);
+  EXPECT_EQ(game->steamManager, steam);
+  EXPECT_EQ(achievements->steamManager, steam);
+  EXPECT_EQ(achievements->guiManager, gui);
+  EXPECT_EQ(AnalyticsManager::Instance(), platform::FindObjectByName("AnalyticsManager")->GetComponent<AnalyticsManager>());
+  EXPECT_NE(AnalyticsManager::Instance(), nullptr);
+  EXPECT_NE(platform::FindObjectByName("AtlasLoader")->GetComponent<AtlasLoader>(), nullptr);
+  EXPECT_NE(platform::FindObjectByName("AtlasRegistrationListener")->GetComponent<AtlasRegistrationListener>(), nullptr);
+  ASSERT_NE(ScreenshotHandler::Instance(), nullptr);
+  EXPECT_EQ(ScreenshotHandler::Instance()->snapCamera, platform::Camera::main());
+  EXPECT_EQ(platform::FindGameObjectWithTag("GameCanvas"), &gui->gameObject());
+  EXPECT_EQ(platform::FindGameObjectWithTag("NoSuchTag"), nullptr);
 }
 
 TEST_F(MainSceneTest, ThePanelSwitcherOpensAMenuPanelAndReachesItsWidget) {

@@ -2,10 +2,12 @@
 // and the quit on the fader's fifteenth step; an orderly quit that bypasses the dialog (the window
 // closed, a stop signal) saving what the dialog saves; a win kept on disk at once, with no quit at all.
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -28,6 +30,18 @@ class QuitTimeSaveTest : public test::MainRoadFixture {
   static std::string OnDisk(const char* key) {
     return platform::PlayerPrefs(platform::PlayerPrefs::Shared().file()).GetString(key);
   }
+  // The names of the analytics events sent so far, in order.
+  static std::vector<std::string> AnalyticsLines() {
+    std::vector<std::string> names;
+    std::ifstream in(platform::Analytics::File());
+    for (std::string line; std::getline(in, line);) {
+      const auto at = line.find("\"name\":\"");
+      if (at == std::string::npos) continue;
+      const auto from = at + 8;
+      names.push_back(line.substr(from, line.find('"', from) - from));
+    }
+    return names;
+  }
   // A new run of the game reads the store from disk.
   void RelaunchAndLoad() {
     folders_->Relaunch();
@@ -41,7 +55,6 @@ class QuitTimeSaveTest : public test::MainRoadFixture {
 
   test::CallLog log;
   test::RecordingAdverts adverts{log};
-  test::RecordingAnalytics analytics{log};
 };
 
 constexpr const char* kRecords[] = {SaveStore::progressKey, SaveStore::customUsedKey, SaveStore::settingsKey};
@@ -67,13 +80,15 @@ TEST_F(QuitTimeSaveTest, ExitDialogSavesRemovesTheBannerReportsThenFadesAndQuits
       for (std::size_t i = 0; i < before.size(); ++i) EXPECT_NE(Stored(kRecords[i]), before[i]) << kRecords[i];
       EXPECT_EQ(GlobalState::menuState, MenuState::loading);
     }
-    if (call == "ReportEventOnAppQuit") {
-      EXPECT_FALSE(fader->fadingToBlack) << "the report comes before the fade";
+    if (call == "DestroyBanner") {
+      EXPECT_EQ(AnalyticsLines(), std::vector<std::string>{}) << "the quit report comes after the banner";
     }
   };
   ClickAt(CentreOf("exitConfirmBGButtonImage"));
   log.onCall = nullptr;
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"HideBanner", "DestroyBanner", "ReportEventOnAppQuit"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"HideBanner", "DestroyBanner"}));
+  EXPECT_EQ(AnalyticsLines(), (std::vector<std::string>{"app_quit", "grid_wins"}));
+  EXPECT_TRUE(fader->fadingToBlack);
   std::vector<std::string> saved;
   for (const char* key : kRecords) saved.push_back(Stored(key));
 

@@ -1,5 +1,5 @@
 #pragma once
-// Advert and analytics services that write down each call, in order, into one shared log, and may look
+// An advert service that writes down each call, in order, into one shared log, and may look
 // at the game at the moment of a call (`onCall`), to show what had happened by then.
 #include <functional>
 #include <string>
@@ -30,22 +30,6 @@ class RecordingAdverts : public AdvertService {
   bool RewardedAdIsReadyToView() override { return false; }
   void ShowRewardedAd() override {}
   void RequestAndLoadRewardedAd() override {}
-
- private:
-  CallLog& log_;
-};
-
-// Registered as the analytics instance while it lives.
-class RecordingAnalytics : public AnalyticsService {
- public:
-  explicit RecordingAnalytics(CallLog& log) : log_(log) { instance = this; }
-  ~RecordingAnalytics() override { instance = nullptr; }
-  RecordingAnalytics(const RecordingAnalytics&) = delete;
-  RecordingAnalytics& operator=(const RecordingAnalytics&) = delete;
-  void ReportSinglePlayerLevelStartEvent() override {}
-  void ReportSinglePlayerLevelQuitEvent() override {}
-  void ReportSinglePlayerLevelCompleteEvent() override {}
-  void ReportEventOnAppQuit() override { log_.Write("ReportEventOnAppQuit"); }
 
  private:
   CallLog& log_;

@@ -12,21 +12,23 @@
 #include "platform/sdl/SdlUiDrawing.h"
 #include "platform/sdl/SdlOffscreenFrame.h"
 #include "scenes/SwitchLook.h"
+#include "editor/TouchDotsCenterEditor.h"
+#include "board/LinkDot.h"
 #include "tests/editor/EditorSceneFixture.h"
 #include "tests/scenes/MainRoadFixture.h"
 
 namespace tonepath {
 namespace {
 
-// Draws the frame; it must show more than a few colours (a blank or black screen fails). With
-// TONEPATH_SCREENSHOT_DIR set the picture is written there.
-void Shoot(platform::SdlOffscreenFrame& frame, const std::string& name) {
+// Draws the frame; it must show more than a few colours (a blank or black screen fails): at least one
+// pixel in `share` differs from the first. With TONEPATH_SCREENSHOT_DIR set the picture is written there.
+void Shoot(platform::SdlOffscreenFrame& frame, const std::string& name, std::size_t share = 20) {
   ASSERT_TRUE(frame.ready()) << frame.error();
   ASSERT_TRUE(frame.Draw());
   const auto pixels = frame.ReadPixels();
   std::size_t differing = 0;
   for (const platform::Color32& p : pixels) differing += p == pixels.front() ? 0u : 1u;
-  EXPECT_GT(differing, pixels.size() / 20) << name << " is nearly blank";
+  EXPECT_GT(differing, pixels.size() / share) << name << " is nearly blank";
   if (const char* dir = std::getenv("TONEPATH_SCREENSHOT_DIR")) {
     EXPECT_TRUE(frame.SavePng(std::string(dir) + "/" + name + ".png"));
   }
@@ -167,6 +169,52 @@ TEST_F(ScreenshotsEditorTest, DrawnLevelAndGridQuestion) {
   editor->GridSizeNext();
   Step();
   Shoot(*frame, "editor-grid-question-day");
+}
+
+// A level of the normal pack tested with two pairs joined, the save panel after the hint solved it, a
+// pasted text the editor refused (by day), and the loading bar on the way back to the main menu.
+TEST_F(ScreenshotsEditorTest, TestModeSavePanelRefusedPasteAndLoading) {
+  editor->PlusLevelDifficulty();
+  editor->PlusLevelDifficulty();
+  for (int i = 0; i < 4; ++i) editor->PlusLoadPosition();
+  editor->LoadLevelFromGame();
+  ASSERT_EQ(editor->gridSizeX, 7);
+  editor->Play();
+  ASSERT_TRUE(GameData::Instance().isTesting);
+  TouchDotsCenterEditor& board = *editor->touchDotsCenterEditor;
+  const platform::JsonNode& level = GameData::Instance().dotPoses;
+  for (int pair : {0, 2}) {
+    const platform::JsonNode& points = level[pair]["v"];
+    const auto at = [&](int p) {
+      return board.linkDot->GetBgGO(points[p]["x"].AsInt(), points[p]["y"].AsInt())->transform().position().xy();
+    };
+    board.OnMouseDownNew(at(0));
+    for (int p = 1; p < points.Count(); ++p) board.OnMouseOverNew(at(p));
+    board.OnMouseUpNew(at(points.Count() - 1));
+  }
+  Step(15);
+  Shoot(*frame, "editor-test");
+  editor->UseHelpButton();
+  ASSERT_TRUE(GameData::Instance().isWin);
+  Step(15);
+  Shoot(*frame, "editor-save-panel");
+
+  editor->Play();
+  editor->SwitchBetweenDayAndNightModeButton();
+  editor->tmp_InputField->ActivateInputField();
+  editor->tmp_InputField->Insert("{\"r\":14,\"l\":[{\"v\":[{\"x\":0,\"y\":0},{\"x\":1,\"y\":0}]}]}");
+  Click("loadFromTextFieldButtonBGImage");
+  ASSERT_EQ(editor->txtLoadFromInputFieldStatus->text, "The grid must be from 5x5 to 12x12.");
+  Step(15);
+  Shoot(*frame, "editor-refused-paste-day");
+  editor->SwitchBetweenDayAndNightModeButton();
+
+  editor->ExitEditorButton();
+  editor->ExitEditorConfirm();
+  for (int i = 0; i < 60 && !Shown("loadingPanel"); ++i) Step();
+  Step(2);
+  ASSERT_EQ(editor->loadingText->text, "67%");
+  Shoot(*frame, "editor-loading", 60);  // a bar on black
 }
 
 }  // namespace

@@ -242,8 +242,10 @@ class Layer {
 template <class Tally>
 class Sweep {
  public:
-  Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers)
-      : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers) {
+  // A `beam` above 0 keeps at most that many states per cut (see `Narrow`), so the result is then only
+  // a lower bound of the count.
+  Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers, std::size_t beam = 0)
+      : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
     current_.Clear(1);
     current_.Add(0, Tally(1), cap_);
   }
@@ -253,52 +255,80 @@ class Sweep {
   std::size_t Width() const { return current_.size(); }
   // The coverings counted, once finished: the last cut holds no path, so it is the empty one or none.
   Tally Result() const { return current_.size() == 0 ? Tally(0) : current_.TallyAt(0); }
-  const std::vector<std::vector<Cut>>& kept() const { return kept_; }
+  const std::vector<std::vector<Cut>>& layers() const { return layers_; }
 
   void Step() {
     const int n = board_.size();
     const int x = cell_ % n;
     const int y = cell_ / n;
-    if (keepLayers_) kept_.push_back(current_.cuts());
+    if (keepLayers_) layers_.push_back(current_.cuts());
     next_.Clear(current_.size() + current_.size() / 2);
     std::array<Move, 2> moves{};
     for (std::size_t i = 0; i < current_.size(); ++i) {
       const int count = board_.Moves(current_.CutAt(i), x, y, moves);
       for (int m = 0; m < count; ++m) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
     }
+    if constexpr (std::is_same_v<Tally, std::uint32_t>) {
+      if (beam_ > 0 && next_.size() > beam_) {
+        Narrow();
+        narrowed_ = true;
+      }
+    }
     std::swap(current_, next_);
     ++cell_;
   }
 
+  bool Narrowed() const { return narrowed_; }
+
  private:
+  // Keeps `beam_` states picked by a hash of their cuts: an unbiased sample, where keeping those reached
+  // by the most partial coverings was measured to keep dead ends about as often as live ones.
+  void Narrow() {
+    order_.resize(next_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::nth_element(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(beam_), order_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return HashOf(next_.CutAt(a)) < HashOf(next_.CutAt(b)); });
+    kept_.Clear(beam_);
+    for (std::size_t i = 0; i < beam_; ++i) kept_.Add(next_.CutAt(order_[i]), next_.TallyAt(order_[i]), cap_);
+    std::swap(next_, kept_);
+  }
+
   Board board_;
   std::uint32_t cap_;
   bool keepLayers_;
+  std::size_t beam_;
+  std::vector<std::uint32_t> order_;
+  Layer<Tally> kept_;
+  bool narrowed_ = false;
   int cell_ = 0;
   Layer<Tally> current_;
   Layer<Tally> next_;
-  std::vector<std::vector<Cut>> kept_;
+  std::vector<std::vector<Cut>> layers_;
 };
+
+// The symmetries that start a sweep from the top, the bottom, the left and the right.
+constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
 
 // The same count swept from each side of the board at once. How many states a sweep meets depends
 // much on where it starts (a side crowded with dots cuts the choices down early), and which side is
 // best cannot be told beforehand. So the sweeps take turns by the work each has done (the states it has
 // stepped), a sweep whose cut grows to many times the narrowest one's is dropped, and the first to
 // finish answers. One that runs out of states proves there is no covering.
+// Nothing when the sweeps together step more than `budget` states (0: no budget) before one finishes.
 template <class Tally>
-std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers) {
-  // Starting from the top, the bottom, the left and the right.
-  constexpr std::array<int, 4> kStarts = {0, 2, 4, 5};
+std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers, std::uint64_t budget = 0) {
   constexpr std::size_t kDropWidth = 6;
   struct Runner {
     std::unique_ptr<Sweep<Tally>> sweep;
     std::size_t work = 0;
   };
   std::vector<Runner> runners;
-  for (int start : kStarts) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
-  for (;;) {
+  for (int start : kSides) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
+  for (std::uint64_t work = 0;;) {
     const auto next = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) { return a.work < b.work; });
     next->work += next->sweep->Width();
+    work += next->sweep->Width();
+    if (budget != 0 && work > budget) return nullptr;
     next->sweep->Step();
     if (next->sweep->Finished()) return std::move(next->sweep);
     const std::size_t narrowest = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) {
@@ -380,14 +410,34 @@ Solution PathsOf(const Puzzle& puzzle, int symmetry, const std::vector<std::uint
 
 }  // namespace
 
-FrontierCount FrontierCounter::Count(const Puzzle& puzzle, int limit, int spell) {
+FrontierCount FrontierCounter::Count(const Puzzle& puzzle, int limit, int spell, std::uint64_t budget) {
   FrontierCount result;
   if (!Solver::Problem(puzzle).empty() || limit < 1) return result;
-  const auto sweep = Race<std::uint32_t>(puzzle, static_cast<std::uint32_t>(limit), spell > 0);
+  const auto sweep = Race<std::uint32_t>(puzzle, static_cast<std::uint32_t>(limit), spell > 0, budget);
+  if (!sweep) {
+    result.exact = false;
+    return result;
+  }
   result.count = static_cast<int>(sweep->Result());
   if (spell > 0 && result.count > 0) {
-    for (const auto& edges : Speller(sweep->board(), sweep->kept(), std::min(spell, limit)).Spell()) {
+    for (const auto& edges : Speller(sweep->board(), sweep->layers(), std::min(spell, limit)).Spell()) {
       result.solutions.push_back(PathsOf(puzzle, sweep->board().symmetry(), edges));
+    }
+  }
+  return result;
+}
+
+FrontierCount FrontierCounter::CountSome(const Puzzle& puzzle, int limit, int spell, int beam, int side) {
+  FrontierCount result;
+  if (!Solver::Problem(puzzle).empty() || limit < 1 || beam < 1) return result;
+  Sweep<std::uint32_t> sweep(puzzle, kSides[At(side & 3)], static_cast<std::uint32_t>(limit), spell > 0,
+                             static_cast<std::size_t>(beam));
+  while (!sweep.Finished()) sweep.Step();
+  result.count = static_cast<int>(sweep.Result());
+  result.exact = !sweep.Narrowed();
+  if (spell > 0 && result.count > 0) {
+    for (const auto& edges : Speller(sweep.board(), sweep.layers(), std::min(spell, result.count)).Spell()) {
+      result.solutions.push_back(PathsOf(puzzle, sweep.board().symmetry(), edges));
     }
   }
   return result;

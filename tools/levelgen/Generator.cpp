@@ -288,6 +288,41 @@ std::optional<Solution> Generator::RandomCover(int size, int targetPairs, Rng& r
   return Solution{size, std::move(paths)};
 }
 
+Solution Generator::RandomWindingCover(int size, int pieces, int moves, Rng& rng) {
+  Path path;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) path.push_back(y * size + ((y & 1) != 0 ? size - 1 - x : x));
+  }
+  // A backbite: the end steps onto a neighbour further along the path, and the part between them turns
+  // round, so the path keeps visiting every cell once.
+  Grid grid(size);
+  std::vector<int> at(At(size * size));
+  for (int move = 0; move < moves; ++move) {
+    if (rng.Chance(50)) std::reverse(path.begin(), path.end());
+    for (std::size_t i = 0; i < path.size(); ++i) at[At(path[i])] = static_cast<int>(i);
+    std::array<int, 4> around{};
+    const int count = grid.Neighbours(path.front(), around);
+    const int next = at[At(around[At(rng.Below(count))])];
+    if (next >= 2) std::reverse(path.begin(), path.begin() + next);
+  }
+  const int cells = size * size;
+  const int wanted = std::clamp(pieces, 1, cells / LevelRules::kMinPathCells);
+  // Spare cells beyond the shortest pieces, spread at random over the cuts.
+  const int spare = cells - wanted * LevelRules::kMinPathCells;
+  std::vector<int> cuts;
+  for (int i = 0; i + 1 < wanted; ++i) cuts.push_back(rng.Between(0, spare));
+  std::sort(cuts.begin(), cuts.end());
+  for (int i = 0; i + 1 < wanted; ++i) cuts[At(i)] += (i + 1) * LevelRules::kMinPathCells;
+  cuts.push_back(cells);
+  Solution solution{size, {}};
+  int from = 0;
+  for (int cut : cuts) {
+    solution.paths.emplace_back(path.begin() + from, path.begin() + cut);
+    from = cut;
+  }
+  return solution;
+}
+
 std::optional<GeneratedLevel> Generator::Make(const PackProfile& profile, std::uint64_t seed) {
   Rng rng(seed);
   const int target = rng.Between(profile.minPairs, profile.maxPairs);

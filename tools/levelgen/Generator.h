@@ -41,6 +41,11 @@ class Generator {
   // A covering of the board by paths of at least three cells that never touch themselves, with at most
   // `targetPairs` paths where neighbouring ends allow it; nothing when leftovers could not be placed.
   static std::optional<Solution> RandomCover(int size, int targetPairs, Rng& rng);
+
+  // A covering by `pieces` long winding paths of at least three cells (fewer when the board is too small):
+  // one path through every cell, shuffled by `moves` random backbites from a serpentine, cut in pieces.
+  // Its paths may touch themselves, so it is a solver's test case rather than a level.
+  static Solution RandomWindingCover(int size, int pieces, int moves, Rng& rng);
 };
 
 }  // namespace tonepath::levelgen

@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <optional>
 
 #include "tools/levelgen/FrontierCounter.h"
+#include "tools/levelgen/Rng.h"
 
 namespace tonepath::levelgen {
 namespace {
@@ -35,8 +37,10 @@ int SideOf(std::uint8_t endCode) { return (endCode - 1) % 2; }
 
 class Search {
  public:
-  Search(const Puzzle& puzzle, int limit, std::uint64_t budget)
-      : size_(puzzle.size), stride_(puzzle.size + 2), limit_(limit), budget_(budget),
+  // A `variant` other than 0 shuffles the guess order, for a fresh try on a puzzle where the usual order
+  // got stuck; every order counts the same.
+  Search(const Puzzle& puzzle, int limit, std::uint64_t budget, std::uint64_t variant = 0)
+      : size_(puzzle.size), stride_(puzzle.size + 2), limit_(limit), budget_(budget), variant_(variant),
         pairs_(static_cast<int>(puzzle.dots.size())) {
     steps_ = {1, -1, stride_, -stride_};
     for (int y = 0; y < size_; ++y) {
@@ -336,7 +340,8 @@ class Search {
       for (int side = 0; side < 2; ++side) {
         std::array<int, 4> ways{};
         const int count = WaysOn(s, pair, side, ways);
-        const int score = count * 1000 + 3 * Room(s, s.end[Index(pair)][Index(side)]) - spread;
+        const int cell = s.end[Index(pair)][Index(side)];
+        const int score = count * 1000 + 3 * Room(s, cell) - spread + Shuffle(cell);
         if (score < bestScore) {
           bestScore = score;
           bestPair = pair;
@@ -346,7 +351,9 @@ class Search {
         }
       }
     }
-    for (int i = 0; i < bestCount; ++i) {
+    const int firstWay = variant_ == 0 ? 0 : static_cast<int>((variant_ + result_.nodes) % static_cast<std::uint64_t>(bestCount));
+    for (int k = 0; k < bestCount; ++k) {
+      const int i = (firstWay + k) % bestCount;
       const std::uint64_t easyBefore = easySteps_;
       const int countBefore = result_.count;
       State next = s;
@@ -356,6 +363,11 @@ class Search {
       if (result_.count == countBefore) easySteps_ = easyBefore;
       if (result_.count >= limit_ || !result_.complete) return;
     }
+  }
+
+  int Shuffle(int cell) const {
+    if (variant_ == 0) return 0;
+    return static_cast<int>(Rng::Mix(variant_, static_cast<std::uint64_t>(cell), result_.nodes) % 40);
   }
 
   Solution Spell(const State& s) const {
@@ -374,6 +386,7 @@ class Search {
   int stride_;
   int limit_;
   std::uint64_t budget_;
+  std::uint64_t variant_;
   int pairs_;
   std::array<int, 4> steps_{};
   std::vector<Cell> inner_;
@@ -385,6 +398,48 @@ class Search {
   std::array<std::int16_t, kMaxCells> region_{};
   SolveResult result_;
 };
+
+// Another covering next to a given one, or nothing: where two stretches of one path run side by side
+// in the same direction, as a -> b and c -> d with a beside c and b beside d, the path can go a -> c,
+// walk back to b, and go on to d instead. Found in a single pass over the paths.
+std::optional<Solution> RewiredCovering(const Solution& covering) {
+  const int n = covering.size;
+  std::vector<int> at(static_cast<std::size_t>(n * n), -1);
+  std::vector<int> owner(static_cast<std::size_t>(n * n), -1);
+  for (std::size_t k = 0; k < covering.paths.size(); ++k) {
+    const std::vector<int>& path = covering.paths[k];
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      at[static_cast<std::size_t>(path[i])] = static_cast<int>(i);
+      owner[static_cast<std::size_t>(path[i])] = static_cast<int>(k);
+    }
+  }
+  for (std::size_t k = 0; k < covering.paths.size(); ++k) {
+    const std::vector<int>& path = covering.paths[k];
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+      const int a = path[i];
+      const int b = path[i + 1];
+      // The two squares beside the edge a-b: step across it in both directions.
+      const int across = (b - a == 1 || a - b == 1) ? n : 1;
+      for (int step : {across, -across}) {
+        const int c = a + step;
+        const int d = b + step;
+        const bool onBoard = across == n ? (c >= 0 && c < n * n && d >= 0 && d < n * n)
+                                         : (a % n + step >= 0 && a % n + step < n);
+        if (!onBoard) continue;
+        const std::size_t ci = static_cast<std::size_t>(c);
+        const std::size_t di = static_cast<std::size_t>(d);
+        if (owner[ci] != static_cast<int>(k) || owner[di] != static_cast<int>(k)) continue;
+        const int j = at[ci];
+        if (at[di] != j + 1 || j <= static_cast<int>(i) + 1) continue;
+        Solution other = covering;
+        std::vector<int>& rewired = other.paths[k];
+        std::reverse(rewired.begin() + static_cast<std::ptrdiff_t>(i) + 1, rewired.begin() + j + 1);
+        return other;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -411,6 +466,35 @@ SolveResult Solver::Count(const Puzzle& puzzle, int limit, std::uint64_t nodeBud
 SolveResult Solver::Decide(const Puzzle& puzzle, int limit, bool spell) {
   SolveResult result = Count(puzzle, limit, kSearchBudget);
   if (result.complete) return result;
+  // Most puzzles the search cannot finish have a great many coverings, and two are enough for "more
+  // than one". A covering found has often a second one beside it; sweeps of the frontier counter that
+  // keep only a sample of their states find coverings quickly, widening the sample while they fail.
+  // Spelled coverings are left to the exact count: which ones come first is what the generator cuts
+  // its levels by, and the packs are made from that order.
+  if (limit == 2 && !spell) {
+    const auto answered = [&](const FrontierCount& some) {
+      const bool two = some.count == 2 || (some.count == 1 && !some.exact && RewiredCovering(some.solutions.front()));
+      if (!two && !some.exact) return false;
+      result.count = two ? 2 : some.count;
+      result.complete = true;
+      result.searched = false;
+      result.solutions.clear();
+      return true;
+    };
+    if (result.count == 1 && answered(FrontierCount{1, result.solutions, false})) return result;
+    const auto sampled = [&](int width, int firstSide, int lastSide) {
+      for (int side = firstSide; side <= lastSide; ++side) {
+        if (answered(FrontierCounter::CountSome(puzzle, limit, 1, width, side))) return true;
+      }
+      return false;
+    };
+    // Between the first narrow samples and the rest, a short exact count: it answers the puzzles with
+    // few coverings, on which sampling is only lost time.
+    if (sampled(kNarrowSample, 0, 1) || answered(FrontierCounter::Count(puzzle, limit, 0, kShortCountBudget)) ||
+        sampled(kNarrowSample, 2, 3) || sampled(kWideSample, 0, 3)) {
+      return result;
+    }
+  }
   FrontierCount exact = FrontierCounter::Count(puzzle, limit, spell ? limit : 0);
   result.count = exact.count;
   result.complete = true;

@@ -11,7 +11,11 @@
 // too.
 //
 // `Decide` answers every puzzle it can take: the search above first, as it proves most levels in
-// microseconds, and the frontier counter once the search has looked at `kSearchBudget` positions.
+// microseconds, and the frontier counter once the search has looked at `kSearchBudget` positions. To
+// tell one covering from more without spelling them, it first tries to show two quickly: a covering
+// found with a second one beside it (two stretches of one path side by side, walked the other way
+// round), or two coverings found by sweeps of the counter that keep only a sample of their states.
+// Either is a proof, so the answer stays exact.
 //
 // `Difficulty` is the level packs' measure: the steps of the proof less the obvious ones, the moves of an
 // end with a single way on that lead to the solution. A player makes those without thinking; every other
@@ -47,6 +51,14 @@ class Solver {
   static constexpr int kMaxPairs = 16;
   // The search positions `Decide` spends before it hands a puzzle to the frontier counter.
   static constexpr std::uint64_t kSearchBudget = 500;
+  // Past the search, `Decide` looks for two coverings by sweeps of the frontier counter from each side
+  // that keep at most this many states per cut, before it counts exactly (measured on 12 x 12 boards
+  // with 3 to 10 long paths: one narrow sweep finds two on about two boards in five).
+  static constexpr int kNarrowSample = 200;
+  static constexpr int kWideSample = 2000;
+  // States the frontier counter may step, after the first narrow samples, for an early exact answer
+  // (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 900 000).
+  static constexpr std::uint64_t kShortCountBudget = 1000000;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
   // or on one cell).

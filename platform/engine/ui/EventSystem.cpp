@@ -4,6 +4,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/UiDrawList.h"
 
 namespace platform {
@@ -38,6 +39,10 @@ GameObject* EventSystem::HandlerObject(Graphic* hit, PointerHandler** handler) {
       *handler = b;
       return o;
     }
+    if (InputField* f = o->GetComponent<InputField>(); f != nullptr && f->enabled()) {
+      *handler = f;
+      return o;
+    }
   }
   return nullptr;
 }
@@ -63,6 +68,8 @@ void EventSystem::PointerMove(Vec2 canvasPoint) {
 
 void EventSystem::PointerDown(Vec2 canvasPoint) {
   PointerMove(canvasPoint);
+  // A press anywhere but on the field that has the keyboard takes the keyboard from it.
+  if (InputField* field = InputField::focused(); field != nullptr && hovered_ != field) field->DeactivateInputField();
   pressed_ = hovered_;
   if (pressed_ != nullptr) pressed_->OnPointerDown();
 }

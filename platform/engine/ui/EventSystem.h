@@ -13,7 +13,8 @@ class PointerHandler;
 // The user interface's pointer routing and current selection. Pointer positions are in canvas
 // coordinates (reference pixels, y up). A press goes to the topmost drawn widget under the pointer that
 // is a raycast target and that no canvas group lets through; the handler is the first pointer handler
-// on that widget or its ancestors. A press selects the handler's object.
+// (a button or a text field) on that widget or its ancestors. A press selects the handler's object, and
+// takes the keyboard from a text field that has it unless the press is on that field.
 class EventSystem : public Behaviour {
  public:
   static EventSystem* current();

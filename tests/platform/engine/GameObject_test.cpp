@@ -42,6 +42,21 @@ TEST_F(GameObjectTest, FindChildByNameAndPath) {
   EXPECT_FALSE(button.activeInHierarchy() && !panel.activeSelf());
 }
 
+TEST_F(GameObjectTest, FindByTagTakesTheFirstActiveObjectDepthFirst) {
+  GameObject& hidden = scene.CreateObject("Hidden");
+  hidden.SetTag("GameCanvas");
+  hidden.SetActive(false);
+  GameObject& root = scene.CreateObject("Root");
+  GameObject& child = root.CreateChild("Child");
+  child.SetTag("GameCanvas");
+  GameObject& later = scene.CreateObject("Later");
+  later.SetTag("GameCanvas");
+  EXPECT_EQ(FindGameObjectWithTag("GameCanvas"), &child);
+  root.SetActive(false);
+  EXPECT_EQ(FindGameObjectWithTag("GameCanvas"), &later);
+  EXPECT_EQ(FindGameObjectWithTag("Untagged"), nullptr) << "no active object is left untagged";
+}
+
 TEST_F(GameObjectTest, InstanceIdsAreUniqueAndForgottenWhenDestroyed) {
   GameObject& a = scene.CreateObject("A");
   GameObject& b = scene.CreateObject("B");
