@@ -138,11 +138,18 @@ void DevSession::ChangeASetting() {
 void DevSession::FillOrFreeACustomSlot() {
   const int slot = Pick(0, GameConst::customLevelSlots - 1);
   const auto at = static_cast<std::size_t>(slot);
-  // SaveStore::SaveCustomLevel and DeleteCustomLevel, the editor's save, with the flush taken out so the
-  // values are noted before they reach the disk.
+  // The editor's save (LevelEditor::Save, then SaveStore::SaveCustomLevel or DeleteCustomLevel) with the
+  // flush taken out, so the values are noted before they reach the disk.
   if (Pick(0, 3) != 0) {
     const int pack = Pick(0, 5);
     const std::string text = GameData().GetLevelString(Pick(0, GameConst::packSizeBeginner - 1), pack);
+    if (text != SaveStore::LoadCustomLevel(slot)) {
+      // Another level in the slot: the results were the old level's.
+      SaveStore::levelStatesCustom[at] = 0;
+      SaveStore::levelScoresCustom[at] = 0;
+      SaveStore::levelUsedHelpCustom[at] = false;
+      if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
+    }
     platform::PlayerPrefs::Shared().SetString(SaveStore::customLevelKeyPrefix + std::to_string(slot), text);
     SaveStore::customSlotUsed[at] = true;
   } else {
