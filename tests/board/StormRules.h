@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "board/BoardCell.h"
+#include "board/LinkDot.h"
 #include "core/GameData.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "tests/board/BoardModelFixture.h"
 #include "tests/support/PointerStorm.h"
 
@@ -172,5 +175,33 @@ class StormRules {
   State before_;
   Reached reached_;
 };
+
+// The link colours a board view shows.
+inline StormRules::LinkColour LinkColourOf(const LinkDot& view) {
+  return [&view](BoardCell cell, LinkSide side) -> std::optional<platform::Color> {
+    const platform::GameObject* link = view.GetLinkGO(cell, side);
+    const auto* renderer = link != nullptr ? link->GetComponent<platform::SpriteRenderer>() : nullptr;
+    if (renderer == nullptr) return std::nullopt;
+    return renderer->color;
+  };
+}
+
+// The cells of the level model where a press takes hold: a dot's or a path's (StormBoard::pressable).
+inline std::vector<StormCell> CellsThatTakeAPress() {
+  const GameData& model = GameData::Instance();
+  const int32_t n = model.bsize;
+  std::vector<StormCell> cells;
+  for (int32_t cell = 0; cell < n * n; ++cell) {
+    const auto i = static_cast<std::size_t>(cell);
+    if (model.DotColorData[i] != 0 || model.ColorData[i] != 0) cells.emplace_back(cell % n, cell / n);
+  }
+  return cells;
+}
+
+// Whether a drawn stroke has entered the cell (PointerStorm::Drag): a path runs through it.
+inline bool PathEntered(StormCell c) {
+  const GameData& model = GameData::Instance();
+  return model.ColorData[static_cast<std::size_t>(c.first + c.second * model.bsize)] != 0;
+}
 
 }  // namespace tonepath::test

@@ -100,12 +100,7 @@ TEST_F(EditorStrokeStormTest, RandomPointerEventsOnTheDrawingGridAndTheTestBoard
   test::StormRules rules;
   test::StormBoard board;
   TouchDotsCenterEditor& testBoard = *editor->touchDotsCenterEditor;
-  const auto linkColour = [&testBoard](BoardCell cell, LinkSide side) -> std::optional<platform::Color> {
-    const platform::GameObject* link = testBoard.linkDot->GetLinkGO(cell, side);
-    const auto* renderer = link != nullptr ? link->GetComponent<platform::SpriteRenderer>() : nullptr;
-    if (renderer == nullptr) return std::nullopt;
-    return renderer->color;
-  };
+  const test::StormRules::LinkColour linkColour = test::LinkColourOf(*testBoard.linkDot);
   test::PointerStorm storm(
       20261231, [this](const SDL_Event& e) { devices_->HandleEvent(e); }, [this](float seconds) { engine.Step(seconds); },
       [&] {
@@ -154,15 +149,7 @@ TEST_F(EditorStrokeStormTest, RandomPointerEventsOnTheDrawingGridAndTheTestBoard
     on = Board::test;
     board = BoardOf(n, [&testBoard](int x, int y) { return testBoard.linkDot->GetBgGO(x, y)->transform().position().xy(); });
     board.routes = solution;
-    board.pressable = [n] {
-      const GameData& model = GameData::Instance();
-      std::vector<test::StormCell> cells;
-      for (int32_t cell = 0; cell < n * n; ++cell) {
-        const auto i = static_cast<std::size_t>(cell);
-        if (model.DotColorData[i] != 0 || model.ColorData[i] != 0) cells.emplace_back(cell % n, cell / n);
-      }
-      return cells;
-    };
+    board.pressable = test::CellsThatTakeAPress;
     rules.Begin(GameData::Instance());
     for (int e = 0; e < events && !GameData::Instance().isWin; ++e) {
       storm.Next(board);
@@ -171,11 +158,7 @@ TEST_F(EditorStrokeStormTest, RandomPointerEventsOnTheDrawingGridAndTheTestBoard
     if (GameData::Instance().isWin) {
       ++wonByChance;
     } else {
-      const auto entered = [](test::StormCell c) {
-        const GameData& model = GameData::Instance();
-        return model.ColorData[static_cast<std::size_t>(c.first + c.second * model.bsize)] != 0;
-      };
-      for (const auto& path : solution) storm.Drag(board, path, entered);
+      for (const auto& path : solution) storm.Drag(board, path, test::PathEntered);
     }
     storm.Lift();
     ASSERT_EQ(fault_, "");

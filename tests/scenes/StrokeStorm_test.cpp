@@ -56,29 +56,15 @@ class StrokeStormTest : public test::MainRoadFixture, public ::testing::WithPara
     board.window = {static_cast<float>(platform::Screen::kReferenceWidth),
                     static_cast<float>(platform::Screen::kReferenceHeight)};
     board.pressMargin = std::min(0.4f * std::abs(board.step.x), 60.0f);
-    board.pressable = [n] {
-      const GameData& model = GameData::Instance();
-      std::vector<test::StormCell> cells;
-      for (int32_t cell = 0; cell < n * n; ++cell) {
-        const auto i = static_cast<std::size_t>(cell);
-        if (model.DotColorData[i] != 0 || model.ColorData[i] != 0) cells.emplace_back(cell % n, cell / n);
-      }
-      return cells;
-    };
+    board.pressable = test::CellsThatTakeAPress;
     board.routes = Solution();
     return board;
   }
 
   void Check(test::PointerStorm& storm) {
     if (!fault_.empty()) return;
-    const LinkDot& view = *gui->levelsMenuManager->linkDot;
-    const auto linkColour = [&view](BoardCell cell, LinkSide side) -> std::optional<platform::Color> {
-      const platform::GameObject* link = view.GetLinkGO(cell, side);
-      const auto* renderer = link != nullptr ? link->GetComponent<platform::SpriteRenderer>() : nullptr;
-      if (renderer == nullptr) return std::nullopt;
-      return renderer->color;
-    };
-    const std::string fault = rules_.Fault(GameData::Instance(), storm.last(), board_, linkColour,
+    const std::string fault = rules_.Fault(GameData::Instance(), storm.last(), board_,
+                                           test::LinkColourOf(*gui->levelsMenuManager->linkDot),
                                            gui->text_gui_level_tries_count->text);
     if (!fault.empty()) fault_ = level_ + ", " + storm.Described() + ": " + fault;
   }
@@ -131,11 +117,7 @@ TEST_P(StrokeStormTest, RandomPointerEventsKeepTheBoardTrueToTheRules) {
       }
     }
     storm.Lift();
-    const auto entered = [](test::StormCell c) {
-      const GameData& model = GameData::Instance();
-      return model.ColorData[static_cast<std::size_t>(c.first + c.second * model.bsize)] != 0;
-    };
-    for (const auto& path : Solution()) storm.Drag(board_, path, entered);
+    for (const auto& path : Solution()) storm.Drag(board_, path, test::PathEntered);
     ASSERT_EQ(fault_, "");
     ASSERT_TRUE(GameData::Instance().isWin) << level_ << ": the solution drawn over the storm's paths did not win";
     if (level + 1 < pack.levels) Finish("finishNextBGButtonImage");
