@@ -176,6 +176,29 @@ TEST(Solver, DecidesPastTheSearchBudgetWithTheFrontierCounter) {
   EXPECT_EQ(searched.steps, Solver::Count(rows).steps);
 }
 
+// Few pairs on a board: `Decide` gives the search fewer positions before it samples, widening the
+// samples from every side, so a board with a single covering goes through all of them to the exact
+// count. Both boards are unique, the first proved by the search within the generator's budget.
+TEST(Solver, DecidesUniqueBoardsWithFewPairsPastTheShorterSearch) {
+  const std::vector<Puzzle> boards = {
+      {8, {{63, 7}, {55, 34}, {29, 36}, {18, 12}, {49, 17}, {37, 9}}},
+      {9, {{20, 38}, {8, 29}, {7, 40}, {80, 22}, {59, 37}, {41, 55}, {64, 66}}},
+  };
+  for (const Puzzle& puzzle : boards) {
+    SCOPED_TRACE(puzzle.size);
+    ASSERT_FALSE(Solver::Count(puzzle, 2, Solver::kOpenBoardSearchBudget).complete);
+    const SolveResult decided = Solver::Decide(puzzle);
+    EXPECT_EQ(decided.count, 1);
+    EXPECT_TRUE(decided.complete);
+    EXPECT_FALSE(decided.searched);
+  }
+  // The generator's own calls keep the full search budget, so what it grades and cuts stays the same.
+  ASSERT_TRUE(Solver::Count(boards[0], 2, Solver::kSearchBudget).complete);
+  const SolveResult spelled = Solver::Decide(boards[0], 2, true);
+  EXPECT_TRUE(spelled.searched);
+  EXPECT_EQ(spelled.steps, Solver::Count(boards[0]).steps);
+}
+
 // Boards covered by a few long winding paths have so many coverings that the search often finds none
 // within its budget; the quick proofs of "more than one" that `Decide` tries then must agree with the
 // exact count.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "tools/levelgen/Solver.h"
@@ -184,30 +185,35 @@ void AddTo(Tally& sum, const Tally& more, std::uint32_t cap) {
   }
 }
 
-// All states of one cut: the distinct cuts and how many partial coverings reach each, merged through an
-// open-addressing table of their indices.
+// All states of one cut: the distinct cuts, their hashes and how many partial coverings reach each,
+// merged through an open-addressing table of their indices.
 template <class Tally>
 class Layer {
  public:
   std::size_t size() const { return cuts_.size(); }
   Cut CutAt(std::size_t i) const { return cuts_[i]; }
+  std::uint64_t HashAt(std::size_t i) const { return hashes_[i]; }
   const Tally& TallyAt(std::size_t i) const { return tallies_[i]; }
   const std::vector<Cut>& cuts() const { return cuts_; }
 
   void Clear(std::size_t expected) {
     cuts_.clear();
+    hashes_.clear();
     tallies_.clear();
     std::size_t wanted = 16;
     while (wanted < 2 * expected) wanted *= 2;
     Rebuild(wanted);
   }
 
-  void Add(Cut cut, const Tally& tally, std::uint32_t cap) {
-    for (std::size_t at = HashOf(cut) & mask_;; at = (at + 1) & mask_) {
+  void Add(Cut cut, const Tally& tally, std::uint32_t cap) { Add(cut, HashOf(cut), tally, cap); }
+
+  void Add(Cut cut, std::uint64_t hash, const Tally& tally, std::uint32_t cap) {
+    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
       std::uint32_t& entry = table_[at];
       if (entry == kFree) {
         entry = static_cast<std::uint32_t>(cuts_.size());
         cuts_.push_back(cut);
+        hashes_.push_back(hash);
         tallies_.push_back(tally);
         if (2 * cuts_.size() > table_.size()) Rebuild(2 * table_.size());
         return;
@@ -226,13 +232,14 @@ class Layer {
     table_.assign(places, kFree);
     mask_ = places - 1;
     for (std::size_t i = 0; i < cuts_.size(); ++i) {
-      std::size_t at = HashOf(cuts_[i]) & mask_;
+      std::size_t at = hashes_[i] & mask_;
       while (table_[at] != kFree) at = (at + 1) & mask_;
       table_[at] = static_cast<std::uint32_t>(i);
     }
   }
 
   std::vector<Cut> cuts_;
+  std::vector<std::uint64_t> hashes_;
   std::vector<Tally> tallies_;
   std::vector<std::uint32_t> table_;
   std::size_t mask_ = 0;
@@ -242,7 +249,7 @@ class Layer {
 template <class Tally>
 class Sweep {
  public:
-  // A `beam` above 0 keeps at most that many states per cut (see `Narrow`), so the result is then only
+  // A `beam` above 0 keeps about that many states per cut (see `Narrow`), so the result is then only
   // a lower bound of the count.
   Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers, std::size_t beam = 0)
       : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
@@ -281,23 +288,27 @@ class Sweep {
   bool Narrowed() const { return narrowed_; }
 
  private:
-  // Keeps `beam_` states picked by a hash of their cuts: an unbiased sample, where keeping those reached
-  // by the most partial coverings was measured to keep dead ends about as often as live ones.
+  // Keeps about `beam_` states picked by a hash of their cuts: an unbiased sample, where keeping those
+  // reached by the most partial coverings was measured to keep dead ends about as often as live ones.
+  // The hashes are spread evenly, so a bound on them picks the share wanted in one pass.
   void Narrow() {
-    order_.resize(next_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
-    std::nth_element(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(beam_), order_.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return HashOf(next_.CutAt(a)) < HashOf(next_.CutAt(b)); });
-    kept_.Clear(beam_);
-    for (std::size_t i = 0; i < beam_; ++i) kept_.Add(next_.CutAt(order_[i]), next_.TallyAt(order_[i]), cap_);
+    const double share = static_cast<double>(beam_) / static_cast<double>(next_.size());
+    const auto bound = static_cast<std::uint64_t>(share * static_cast<double>(kHashTop));
+    kept_.Clear(beam_ + beam_ / 4);
+    for (std::size_t i = 0; i < next_.size(); ++i) {
+      if ((next_.HashAt(i) >> kHashDrop) < bound) kept_.Add(next_.CutAt(i), next_.HashAt(i), next_.TallyAt(i), cap_);
+    }
     std::swap(next_, kept_);
   }
+
+  // The top bits of a hash that pick the sample, few enough for a double to hold their range exactly.
+  static constexpr int kHashDrop = 11;
+  static constexpr std::uint64_t kHashTop = std::uint64_t{1} << (64 - kHashDrop);
 
   Board board_;
   std::uint32_t cap_;
   bool keepLayers_;
   std::size_t beam_;
-  std::vector<std::uint32_t> order_;
   Layer<Tally> kept_;
   bool narrowed_ = false;
   int cell_ = 0;

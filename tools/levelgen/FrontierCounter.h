@@ -31,7 +31,7 @@ class FrontierCounter {
   // states in all.
   static FrontierCount Count(const Puzzle& puzzle, int limit, int spell = 0, std::uint64_t budget = 0);
 
-  // Counts, up to `limit`, only the coverings reachable through at most `beam` states per cut, sweeping
+  // Counts, up to `limit`, only the coverings reachable through about `beam` states per cut, sweeping
   // from one `side` (0..3: top, bottom, left, right): a lower bound of the count, exact when no cut had
   // more states. Quick on open boards with a great many coverings, where a full count is slow, and
   // often enough to show that there is more than one.

@@ -464,7 +464,10 @@ SolveResult Solver::Count(const Puzzle& puzzle, int limit, std::uint64_t nodeBud
 }
 
 SolveResult Solver::Decide(const Puzzle& puzzle, int limit, bool spell) {
-  SolveResult result = Count(puzzle, limit, kSearchBudget);
+  // On a board with few pairs, what the search has not found in its first hundred positions it seldom
+  // finds in the next four hundred, while the sampled sweeps below find two coverings on most such boards.
+  const bool open = static_cast<int>(puzzle.dots.size()) <= puzzle.size - 2;
+  SolveResult result = Count(puzzle, limit, open && !spell ? kOpenBoardSearchBudget : kSearchBudget);
   if (result.complete) return result;
   // Most puzzles the search cannot finish have a great many coverings, and two are enough for "more
   // than one". A covering found has often a second one beside it; sweeps of the frontier counter that
@@ -488,11 +491,20 @@ SolveResult Solver::Decide(const Puzzle& puzzle, int limit, bool spell) {
       }
       return false;
     };
-    // Between the first narrow samples and the rest, a short exact count: it answers the puzzles with
-    // few coverings, on which sampling is only lost time.
-    if (sampled(kNarrowSample, 0, 1) || answered(FrontierCounter::Count(puzzle, limit, 0, kShortCountBudget)) ||
-        sampled(kNarrowSample, 2, 3) || sampled(kWideSample, 0, 3)) {
-      return result;
+    const auto shortCount = [&](std::uint64_t budget) { return answered(FrontierCounter::Count(puzzle, limit, 0, budget)); };
+    if (open) {
+      // An exact count of such a board seldom ends within any short budget, so a small one, for the rare
+      // board with few coverings, comes only after the narrowest samples.
+      for (int width : kOpenBoardSamples) {
+        if (sampled(width, 0, 3) || (width == kNarrowSample && shortCount(kOpenBoardShortCountBudget))) return result;
+      }
+    } else {
+      // Between the first narrow samples and the rest, a short exact count: it answers the puzzles with
+      // few coverings, on which sampling is only lost time.
+      if (sampled(kNarrowSample, 0, 1) || shortCount(kShortCountBudget) || sampled(kNarrowSample, 2, 3) ||
+          sampled(kWideSample, 0, 3)) {
+        return result;
+      }
     }
   }
   FrontierCount exact = FrontierCounter::Count(puzzle, limit, spell ? limit : 0);

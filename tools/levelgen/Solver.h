@@ -11,8 +11,9 @@
 // too.
 //
 // `Decide` answers every puzzle it can take: the search above first, as it proves most levels in
-// microseconds, and the frontier counter once the search has looked at `kSearchBudget` positions. To
-// tell one covering from more without spelling them, it first tries to show two quickly: a covering
+// microseconds, and the frontier counter once the search has looked at `kSearchBudget` positions
+// (`kOpenBoardSearchBudget` on a board with few pairs, unless the coverings are to be spelled). To tell
+// one covering from more without spelling them, it first tries to show two quickly: a covering
 // found with a second one beside it (two stretches of one path side by side, walked the other way
 // round), or two coverings found by sweeps of the counter that keep only a sample of their states.
 // Either is a proof, so the answer stays exact.
@@ -23,6 +24,7 @@
 // leads nowhere. A level that the obvious moves alone solve has difficulty 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,13 +54,20 @@ class Solver {
   // The search positions `Decide` spends before it hands a puzzle to the frontier counter.
   static constexpr std::uint64_t kSearchBudget = 500;
   // Past the search, `Decide` looks for two coverings by sweeps of the frontier counter from each side
-  // that keep at most this many states per cut, before it counts exactly (measured on 12 x 12 boards
+  // that keep about this many states per cut, before it counts exactly (measured on 12 x 12 boards
   // with 3 to 10 long paths: one narrow sweep finds two on about two boards in five).
   static constexpr int kNarrowSample = 200;
   static constexpr int kWideSample = 2000;
   // States the frontier counter may step, after the first narrow samples, for an early exact answer
   // (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 900 000).
   static constexpr std::uint64_t kShortCountBudget = 1000000;
+  // On boards with fewer pairs than their side less one (never a shipped level's), the search gets fewer
+  // positions, the samples widen step by step from all four sides, and the short count is smaller
+  // (measured on 12 x 12 boards with 3 to 10 long paths: the median answer came down from about 2.5 ms
+  // to about 1 ms, the slowest from about 60 ms to about 20 ms).
+  static constexpr std::uint64_t kOpenBoardSearchBudget = 100;
+  static constexpr std::array<int, 5> kOpenBoardSamples = {100, kNarrowSample, 500, 1000, kWideSample};
+  static constexpr std::uint64_t kOpenBoardShortCountBudget = 100000;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
   // or on one cell).
