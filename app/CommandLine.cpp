@@ -44,6 +44,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       line.scene = args[++i];
+    } else if (arg == "--dev-autoplay") {
+      line.devAutoplay = true;
     } else if (arg == "--set") {
       const std::size_t equals = hasValue ? args[i + 1].find('=') : std::string::npos;
       if (equals == std::string::npos || equals == 0) {
@@ -57,12 +59,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
   }
   if (line.error.empty() && line.headless && !line.frames) line.error = "--headless needs --frames N";
+  // The autoplay wins a hundred levels and writes as many pictures: never into the player's own store.
+  if (line.error.empty() && line.devAutoplay && line.dataDir.empty()) {
+    line.error = "--dev-autoplay saves progress and pictures, so it needs a folder of its own: --data-dir DIR";
+  }
   return line;
 }
 
 const char* CommandLine::Usage() {
   return "usage: tonepath [--headless --frames N] [--frames N] [--data-dir DIR] [--scene NAME]\n"
-         "                [--set KEY=VALUE]...\n"
+         "                [--set KEY=VALUE]... [--dev-autoplay]\n"
          "  --headless      run with no window and no sound device\n"
          "  --frames N      quit in order after N frames\n"
          "  --data-dir DIR  keep settings and progress in DIR instead of the default data folder\n"
@@ -70,7 +76,9 @@ const char* CommandLine::Usage() {
          "  --set KEY=VALUE use VALUE for the setting KEY, over the settings files (e.g. ads.init=never)\n"
          "for development:\n"
          "  --dev-session DIR  play a scripted session that saves every frame, noting each save in DIR\n"
-         "  --dev-seed N       the session's random seed (default 1)\n";
+         "  --dev-seed N       the session's random seed (default 1)\n"
+         "  --dev-autoplay  play every advanced level by hints and save a picture of each in the data\n"
+         "                  folder (needs --data-dir DIR)\n";
 }
 
 }  // namespace tonepath

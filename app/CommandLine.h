@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game: `tonepath [--headless] [--frames N] [--data-dir DIR] [--scene NAME]
-// [--set KEY=VALUE]... [--help]`, and the development options `--dev-session DIR` and `--dev-seed N`.
+// [--set KEY=VALUE]... [--help]`, and the development options `--dev-session DIR`, `--dev-seed N` and
+// `--dev-autoplay` (with its own --data-dir).
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,8 @@ struct CommandLine {
   std::string scene;
   // Settings that win over the settings files, in the order given (a later one for the same key wins).
   std::vector<std::pair<std::string, std::string>> settings;
+  // Development: the main scene plays the advanced pack by hints and photographs every level.
+  bool devAutoplay = false;
   // Set when the arguments cannot be used; the message says why.
   std::string error;
 

@@ -1,9 +1,10 @@
 #pragma once
-// The board's sprites, drawn by code at start. Sizes are chosen so the board view's geometry lines up:
-// the cell, dot and link sprites share one cell size (1 x 1 world unit before scaling); the link is a bar
-// from the cell's centre to the centre of its right-hand neighbour (the board view rotates it toward the
-// other three); each grid overlay, scaled by its entry of the board view's overlay table, covers exactly the
-// frame and shows the lines between the cells of its board.
+// The board's sprites, painted by code the first time they are drawn (platform::PaintWhenNeeded). Sizes
+// are chosen so the board view's geometry lines up: the cell, dot and link sprites share one cell size
+// (1 x 1 world unit before scaling); the link is a bar from the cell's centre to the centre of its
+// right-hand neighbour (the board view rotates it toward the other three); each grid overlay, scaled by
+// its entry of the board view's overlay table, covers exactly the frame and shows the lines between the
+// cells of its board.
 
 #include <array>
 

@@ -1,7 +1,9 @@
 #include "board/LinkDot.h"
 
+#include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "board/PairColour.h"
 #include "board/TouchDots.h"
@@ -24,8 +26,17 @@ namespace {
 
 constexpr Color32 kTransparent{0, 0, 0, 0};
 
-std::string CellName(const char* prefix, int32_t x, int32_t y) {
-  return prefix + std::to_string(x) + "_" + std::to_string(y);
+// Names the object prefix + x + "_" + y; a copy that had the name in the last build keeps it untouched.
+void SetCellName(GameObject& object, std::string_view prefix, int32_t x, int32_t y) {
+  std::array<char, 24> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + 11, x).ptr;
+  *end++ = '_';
+  end = std::to_chars(end, digits.data() + digits.size(), y).ptr;
+  const std::string_view suffix(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  const std::string& current = object.name();
+  if (current.size() == prefix.size() + suffix.size() && current.starts_with(prefix) && current.ends_with(suffix))
+    return;
+  object.SetName(std::string(prefix).append(suffix));
 }
 
 void SetRenderer(GameObject& object, int sortingOrder, platform::Color colour) {
@@ -46,9 +57,11 @@ std::optional<int32_t> Coordinate(const platform::JsonNode& value) {
   return result;
 }
 
-std::vector<std::vector<GameObject*>> Grid(int32_t n) {
+// An empty n x n grid in the storage of the last one, so a board of a size seen before allocates nothing.
+void ClearGrid(std::vector<std::vector<GameObject*>>& grid, int32_t n) {
   const auto size = static_cast<std::size_t>(n > 0 ? n : 0);
-  return std::vector<std::vector<GameObject*>>(size, std::vector<GameObject*>(size, nullptr));
+  grid.resize(size);
+  for (auto& column : grid) column.assign(size, nullptr);
 }
 
 }  // namespace
@@ -97,11 +110,7 @@ void LinkDot::PrepareGOs() {
       overlay.transform().localScale = Vec3::one();
     }
   }
-  bgObjects = Grid(n);
-  linkRObjects = Grid(n);
-  linkLObjects = Grid(n);
-  linkUObjects = Grid(n);
-  linkDObjects = Grid(n);
+  for (auto* grid : {&bgObjects, &linkRObjects, &linkLObjects, &linkUObjects, &linkDObjects}) ClearGrid(*grid, n);
 }
 
 void LinkDot::Init(bool resetRecorded, bool animateDots) {
@@ -143,7 +152,7 @@ void LinkDot::Init(bool resetRecorded, bool animateDots) {
     if (!cell) continue;
     cell->transform().localScale = cellScale;
     cell->transform().localPosition = position;
-    cell->SetName(CellName("bg", x, y));
+    SetCellName(*cell, "bg", x, y);
     bgObjects[ux][uy] = cell;
     SetRenderer(*cell, 1, kTransparent);
     if (auto* box = cell->GetComponent<platform::BoxCollider2D>()) box->size = {rw, rh};
@@ -171,7 +180,7 @@ void LinkDot::Init(bool resetRecorded, bool animateDots) {
       link->transform().localScale = cellScale;
       link->transform().localEulerZ = slot.angle;
       SetRenderer(*link, 2, kTransparent);
-      link->SetName(CellName(slot.prefix, x, y));
+      SetCellName(*link, slot.prefix, x, y);
       (*slot.grid)[ux][uy] = link;
       link->SetActive(true);
     }

@@ -23,18 +23,28 @@ platform::JsonNode ColorsInPathOrder(int pathCount) {
 
 // A colour list shorter than the path list gives each path it does not cover its place colour k + 1, so no
 // pair is left without a colour; when a place colour repeats one the list already names, two pairs would
-// share a colour, and every path takes its place colour instead.
-platform::JsonNode WithUncoveredPaths(const platform::JsonNode& colorList, int pathCount) {
-  if (!colorList.IsArray()) return ColorsInPathOrder(pathCount);
-  if (colorList.Count() >= pathCount) return colorList;
+// share a colour, and every path takes its place colour instead. A list that covers every path is copied
+// into `out`'s own storage, which a list of the same shape fills without allocating.
+void AssignWithUncoveredPaths(platform::JsonNode& out, const platform::JsonNode& colorList, int pathCount) {
+  if (!colorList.IsArray()) {
+    out = ColorsInPathOrder(pathCount);
+    return;
+  }
+  if (colorList.Count() >= pathCount) {
+    out = colorList;
+    return;
+  }
   platform::JsonNode list = colorList;
   for (int k = colorList.Count(); k < pathCount; ++k) {
     for (const platform::JsonNode& entry : colorList.Items()) {
-      if (entry["b"].AsInt() == k + 1) return ColorsInPathOrder(pathCount);
+      if (entry["b"].AsInt() == k + 1) {
+        out = ColorsInPathOrder(pathCount);
+        return;
+      }
     }
     list.Add(LevelColorRecord{k + 1}.ToNode());
   }
-  return list;
+  out = std::move(list);
 }
 
 }  // namespace
@@ -76,9 +86,17 @@ std::string GameData::GetLevelString(std::int32_t levelIndex, std::int32_t diffi
   if (difficultyIndex == GameConst::customDifficulty) return SaveStore::LoadCustomLevel(levelIndex);
   if (levelIndex < 0) return {};
   Datas pack;
-  std::vector<std::string> rows = pack.LoadPack("levels", difficultyIndex);
-  const auto row = static_cast<std::size_t>(levelIndex);
-  return row < rows.size() ? std::move(rows[row]) : std::string();
+  return pack.LoadRow("levels", difficultyIndex, static_cast<std::size_t>(levelIndex));
+}
+
+const platform::JsonNode* GameData::Parsed(std::string_view text) {
+  if (text.empty() || text != parsedText_) {
+    std::optional<platform::JsonNode> level = platform::JsonNode::Parse(text);
+    if (!level) return nullptr;
+    parsedText_.assign(text);
+    parsedLevel_ = std::move(*level);
+  }
+  return &parsedLevel_;
 }
 
 void GameData::SetEmptyBoard(std::int32_t size, bool clearColorMarks) {
@@ -114,20 +132,21 @@ bool GameData::LoadLevel(bool useText, std::string_view levelText, std::int32_t 
   std::string storedText;
   if (!useText) {
     storedText = GetLevelString(cLevel, difficulty);
-    if (!IsValidLevel(storedText)) return false;
+    const platform::JsonNode* stored = Parsed(storedText);
+    if (stored == nullptr || !LevelText::IsValid(*stored)) return false;
     levelText = storedText;
   }
 
   // In test mode the level is testData; otherwise the parsed text, which becomes levelData once it is
   // known to be readable.
-  std::optional<platform::JsonNode> parsed;
+  const platform::JsonNode* parsed = nullptr;
   if (!isTesting) {
     if (levelText.empty()) {
       if (emptySize < LevelText::minSize || emptySize > LevelText::maxSize) return false;
       SetEmptyBoard(emptySize, false);
       return true;
     }
-    parsed = platform::JsonNode::Parse(levelText);
+    parsed = Parsed(levelText);
     if (!parsed) return false;
   }
   const platform::JsonNode& candidate = isTesting ? testData : *parsed;
@@ -142,7 +161,7 @@ bool GameData::LoadLevel(bool useText, std::string_view levelText, std::int32_t 
   if (!size || *size < LevelText::minSize || *size > LevelText::maxSize) return false;
   if (candidate["l"].Count() > LevelText::maxPaths) return false;
 
-  if (parsed) levelData = std::move(*parsed);
+  if (parsed) levelData = *parsed;
   const platform::JsonNode& level = isTesting ? testData : levelData;
   const platform::JsonNode& lines = level["l"];
   const int pathCount = lines.Count();
@@ -157,7 +176,11 @@ bool GameData::LoadLevel(bool useText, std::string_view levelText, std::int32_t 
   if (!colorList.IsNull()) {
     CheckColorList(colorList);
     const bool unusable = customColorDuplicitiesCheck > 0 || customColorOutOfRangeCheck;
-    dotColors = unusable ? ColorsInPathOrder(pathCount) : WithUncoveredPaths(colorList, pathCount);
+    if (unusable) {
+      dotColors = ColorsInPathOrder(pathCount);
+    } else {
+      AssignWithUncoveredPaths(dotColors, colorList, pathCount);
+    }
   } else {
     dotColors = ColorsInPathOrder(pathCount);
   }

@@ -73,8 +73,14 @@ class GameData {
   std::vector<std::int32_t> customColorsCheck;
 
  private:
+  // The tree of `text`, parsed only when it differs from the text parsed last, so building the same level
+  // again reads nothing twice; null when it does not parse.
+  const platform::JsonNode* Parsed(std::string_view text);
   void SetEmptyBoard(std::int32_t size, bool clearColorMarks);
   void CheckColorList(const platform::JsonNode& colorList);
+
+  std::string parsedText_;
+  platform::JsonNode parsedLevel_;
 };
 
 }  // namespace tonepath

@@ -8,10 +8,13 @@ namespace tonepath {
 bool LevelText::IsValid(std::string_view text) {
   if (text.empty()) return false;
   const std::optional<platform::JsonNode> level = platform::JsonNode::Parse(text);
-  if (!level) return false;
-  const std::optional<int> size = ReadSize(*level);
+  return level && IsValid(*level);
+}
+
+bool LevelText::IsValid(const platform::JsonNode& level) {
+  const std::optional<int> size = ReadSize(level);
   if (!size || *size < minSize || *size > maxSize) return false;
-  const int paths = (*level)["l"].Count();
+  const int paths = level["l"].Count();
   return paths >= 1 && paths <= maxPaths;
 }
 
@@ -49,6 +52,16 @@ std::vector<std::string> LevelText::SplitRows(std::string_view packText) {
     rows.emplace_back(packText.substr(start, newline - start));
     start = newline + 1;
   }
+}
+
+std::string_view LevelText::RowAt(std::string_view packText, std::size_t row) {
+  std::size_t start = 0;
+  for (; row > 0; --row) {
+    const std::size_t newline = packText.find('\n', start);
+    if (newline == std::string_view::npos) return {};
+    start = newline + 1;
+  }
+  return packText.substr(start, packText.find('\n', start) - start);
 }
 
 std::optional<int> LevelText::CellOf(const platform::JsonNode& point, int size) {

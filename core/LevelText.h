@@ -25,6 +25,8 @@ class LevelText {
   // The validity test: a JSON object or array whose "r", read as text, is a decimal integer from 5 to
   // 12 and whose "l" has 1 to 16 entries. Nothing else is examined; it never throws.
   static bool IsValid(std::string_view text);
+  // The same test of a text already parsed.
+  static bool IsValid(const platform::JsonNode& level);
 
   // A decimal integer with an optional sign and surrounding blanks; nullopt for anything else
   // (a fraction, words, out of the 32-bit range).
@@ -35,6 +37,8 @@ class LevelText {
   // A pack's rows: the text split at every newline, empty pieces kept (a final newline gives a last,
   // empty row). A carriage return stays at the end of its row; the JSON reader skips it.
   static std::vector<std::string> SplitRows(std::string_view packText);
+  // Row `row` of SplitRows without splitting the rest; empty past the last row.
+  static std::string_view RowAt(std::string_view packText, std::size_t row);
 
   // The cell index x + y * size of a point object, or nullopt when the point lies off the board, so no
   // reader indexes a board array with a point it was not given a place for.

@@ -5,6 +5,7 @@
 #include "core/GlobalState.h"
 #include "editor/LevelEditor.h"
 #include "menus/WidgetSteps.h"
+#include "services/ScreenshotHandler.h"
 
 namespace tonepath {
 
@@ -101,7 +102,6 @@ void LevelEditor::ChangeSoundState() {
   UpdateSoundButton();
 }
 
-// A 1080 x 1920 screenshot, once the game has a screenshot service; this build has none.
-void LevelEditor::TakeSnapshotNow() {}
+void LevelEditor::TakeSnapshotNow() { ScreenshotHandler::TakeScreenshot_Static(1080, 1920); }
 
 }  // namespace tonepath

@@ -20,6 +20,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Sprite.h"
+#include "services/AdvertService.h"
 
 namespace platform {
 class Animator;
@@ -35,7 +36,6 @@ struct FontMaterial;
 
 namespace tonepath {
 
-class AdvertService;
 class GameManager;
 class InputsManager;
 class LevelsMenuManager;
@@ -46,7 +46,8 @@ class GUIManager : public platform::Behaviour,
                    public DriverGuiHub,
                    public BoardGuiHub,
                    public InputGuiHub,
-                   public SoundButtons {
+                   public SoundButtons,
+                   public AdvertHub {
  public:
   using Text = platform::Text;
   using Image = platform::Image;
@@ -387,12 +388,13 @@ class GUIManager : public platform::Behaviour,
   void WatchAdButtonPrepare();
   void WatchAdButtonConfirmed(bool playSound);
   void WatchAdButtonCanceled(bool playSound) override;
-  void RewardedAdLoaded();
-  void RewardedAdFailedToLoad();
-  void RewardedAdFailedToShow();
-  void RewardedAdClosed();
-  void RewardedAdRewarded();
-  void InterstitialAdClosed();
+  void RewardedAdLoaded() override;
+  void RewardedAdFailedToLoad() override;
+  void RewardedAdFailedToShow() override;
+  void RewardedAdClosed() override;
+  void RewardedAdRewarded() override;
+  void InterstitialAdClosed() override;
+  AdvertService* HubAdverts() const override { return adMobManager; }
 
   // ---- Settings, theme, texts, exit and editor (the screens the main road passes through) ----
   void ShowSettingsMenu();
@@ -437,6 +439,21 @@ class GUIManager : public platform::Behaviour,
     GUIManager* hub = nullptr;
 
     static platform::Routine Run(LoadSceneRoutine routine);
+  };
+
+  // ---- Autoplay snapshots (a development aid: play never calls them; --dev-autoplay starts the first) ----
+  // Plays every level of the advanced pack with hints and photographs each one as it is won.
+  void StartAutoplayAndTakeSnapshots();
+  // One 1080 x 1920 picture of what the main camera shows.
+  void TakeSnapshotNow();
+
+  // The autoplay's steps, across frames. It belongs to the hub, so a scene change ends it.
+  struct AutoplaySnapshotsRoutine {
+    std::int32_t levelsPack = 0;
+    std::int32_t i = 0;
+    GUIManager* hub = nullptr;
+
+    static platform::Routine Run(AutoplaySnapshotsRoutine routine);
   };
 
   // Zero-padded to at least two digits: 7 gives "07", 123 gives "123".

@@ -6,7 +6,7 @@
 #include "core/UiUtil.h"
 #include "input/InputsManager.h"
 #include "menus/GUIManager.h"
-#include "menus/MenuServices.h"
+#include "services/AdvertService.h"
 #include "menus/ScreenFader.h"
 #include "menus/WidgetSteps.h"
 #include "platform/engine/Application.h"

@@ -13,7 +13,7 @@
 #include "menus/ScreenFader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
-#include "menus/MenuServices.h"
+#include "services/AdvertService.h"
 #include "menus/WidgetSteps.h"
 #include "services/AnalyticsManager.h"
 

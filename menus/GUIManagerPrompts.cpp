@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
-#include "menus/MenuServices.h"
+#include "services/AdvertService.h"
 #include "menus/WidgetSteps.h"
 
 namespace tonepath {
@@ -40,9 +40,9 @@ void GUIManager::WatchAdButtonCanceled(bool /*playSound*/) {
 }
 
 void GUIManager::WatchAdButtonPrepare() {
-  // Without an advert service nothing can ever load: the prompt says so at once instead of an empty
-  // status over a dead confirm button.
-  if (adMobManager == nullptr) {
+  // Without an advert service, or before the advert SDK has started, nothing can load: the prompt says
+  // so at once instead of an empty status over a dead confirm button.
+  if (adMobManager == nullptr || !GlobalState::adsInitialized) {
     RewardedAdFailedToLoad();
     return;
   }

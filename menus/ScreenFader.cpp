@@ -13,7 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
-#include "menus/MenuServices.h"
+#include "services/AdvertService.h"
 #include "menus/WidgetSteps.h"
 
 namespace tonepath {

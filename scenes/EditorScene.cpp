@@ -21,6 +21,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "scenes/EditorSceneBuilder.h"
+#include "services/ScreenshotHandler.h"
 
 namespace tonepath {
 
@@ -71,6 +72,7 @@ void BuildEditorScene(platform::Scene& scene) {
   cameraObject.SetTag("MainCamera");
   cameraObject.transform().localPosition = {0.0f, -(kEditorBoardAreaCentreY - 960) / kReferencePixelsPerUnit, -10.0f};
   cameraObject.AddComponent<platform::Camera>();
+  cameraObject.AddComponent<ScreenshotHandler>();
 
   LevelEditor& editor = scene.CreateObject("LevelEditor").AddComponent<LevelEditor>();
   auto& drag = scene.CreateObject("DragInEditor").AddComponent<DragInEditor>();

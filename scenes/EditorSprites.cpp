@@ -15,28 +15,25 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr float kPixelsPerUnit = 100.0f;
 
 SpritePtr Flat(const char* name, Color32 colour) {
-  SpriteCanvas c(8, 8);
-  c.FillRect(Rect{0, 0, 8, 8}, colour);
-  return c.ToSprite(name, kPixelsPerUnit);
+  return platform::PaintWhenNeeded(name, 8, 8, kPixelsPerUnit,
+                                   [colour](SpriteCanvas& c) { c.FillRect(Rect{0, 0, 8, 8}, colour); });
 }
 
 SpritePtr Rounded(const char* name, int w, int h, float radius, float pixelsPerUnit = kPixelsPerUnit) {
-  SpriteCanvas c(w, h);
-  c.FillRoundedRect(Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, radius, kWhite);
-  return c.ToSprite(name, pixelsPerUnit);
+  return platform::PaintWhenNeeded(name, w, h, pixelsPerUnit, [w, h, radius](SpriteCanvas& c) {
+    c.FillRoundedRect(Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, radius, kWhite);
+  });
 }
 
 EditorSprites Make() {
   EditorSprites s;
   // 128 pixels to the unit: one world unit, which the grid scales to its cell.
   s.gridCell = Rounded("gridCell", 128, 128, 18, 128);
-  {
-    SpriteCanvas c(128, 128);
+  s.gridDot = platform::PaintWhenNeeded("gridDot", 128, 128, 128, [](SpriteCanvas& c) {
     c.FillCircle(Vec2{64, 64}, 60, Color32{0, 0, 0, 90});
     c.FillCircle(Vec2{64, 64}, 52, kWhite);
     c.FillCircle(Vec2{64, 64}, 22, Color32{0, 0, 0, 70});
-    s.gridDot = c.ToSprite("gridDot", 128);
-  }
+  });
   s.row1Day = Flat("BGRow1DayMode", Color32{255, 255, 255, 255});
   s.row2Day = Flat("BGRow2DayMode", Color32{250, 248, 244, 255});
   s.row3Day = Flat("BGRow3DayMode", Color32{244, 241, 235, 255});
@@ -45,11 +42,8 @@ EditorSprites Make() {
   s.row3Night = Flat("BGRow3NightMode", Color32{34, 34, 38, 255});
   s.panelButton = Rounded("panelButton", 190, 90, 45);
   s.field = Rounded("field", 560, 84, 24);
-  {
-    SpriteCanvas c(80, 80);
-    c.StrokeRoundedRect(Rect{4, 4, 72, 72}, 36, 5, kWhite);
-    s.ring = c.ToSprite("ring", kPixelsPerUnit);
-  }
+  s.ring = platform::PaintWhenNeeded("ring", 80, 80, kPixelsPerUnit,
+                                     [](SpriteCanvas& c) { c.StrokeRoundedRect(Rect{4, 4, 72, 72}, 36, 5, kWhite); });
   return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The editor scene's own sprites, drawn by code once per process: the grid cell and its dot marker (each
-// one world unit wide, scaled to the cell), the six row backgrounds of the two themes, and the shapes of
-// the panels' buttons and fields at the sizes the layout uses. Icons come from the menus' sprites.
+// The editor scene's own sprites, drawn by code once per process, each when first drawn: the grid cell
+// and its dot marker (each one world unit wide, scaled to the cell), the six row backgrounds of the two
+// themes, and the shapes of the panels' buttons and fields at the sizes the layout uses. Icons come from
+// the menus' sprites.
 #include "platform/engine/Sprite.h"
 
 namespace tonepath {

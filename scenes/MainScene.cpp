@@ -10,10 +10,13 @@
 #include "core/ScreenManager.h"
 #include "core/ThreadDispatcher.h"
 #include "input/InputsManager.h"
+#include "menus/GUIManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/MainSceneMenus.h"
 #include "services/AchievementsManager.h"
+#include "services/AdMobInit.h"
+#include "services/AdMobManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AtlasLoader.h"
 #include "services/AtlasRegistrationListener.h"
@@ -39,6 +42,8 @@ void BuildMainScene(platform::Scene& scene) {
   scene.CreateObject("ScreenManager").AddComponent<ScreenManager>();
   controllers.gameManager->levelManager = controllers.levelManager;
   controllers.levelManager->gameManager = controllers.gameManager;
+  scene.CreateObject("AdMobInit").AddComponent<AdMobInit>();
+  auto& adMobManager = scene.CreateObject("AdMobManager").AddComponent<AdMobManager>();
   scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
   auto& achievements = scene.CreateObject("AchievementsManager").AddComponent<AchievementsManager>();
   auto& steam = scene.CreateObject("SteamScript").AddComponent<SteamScript>();
@@ -61,7 +66,10 @@ void BuildMainScene(platform::Scene& scene) {
   controllers.inputsManager = &scene.CreateObject("InputsManager").AddComponent<InputsManager>();
   controllers.inputsManager->touchDotsCenter = controllers.touchDotsCenter;
 
-  achievements.guiManager = BuildMainSceneMenus(scene, controllers).guiManager;
+  GUIManager* gui = BuildMainSceneMenus(scene, controllers).guiManager;
+  achievements.guiManager = gui;
+  gui->adMobManager = &adMobManager;
+  adMobManager.guiManager = Watched<AdvertHub>(gui, gui->lifeline);
 }
 
 }  // namespace tonepath

@@ -21,45 +21,51 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr float kPixelsPerUnit = 100.0f;
 
 SpritePtr RoundRect(const char* name, int w, int h, float radius, Color32 colour) {
-  SpriteCanvas c(w, h);
-  c.FillRoundedRect(Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, radius, colour);
-  return c.ToSprite(name, kPixelsPerUnit);
+  return platform::PaintWhenNeeded(name, w, h, kPixelsPerUnit, [w, h, radius, colour](SpriteCanvas& c) {
+    c.FillRoundedRect(Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, radius, colour);
+  });
 }
 
 // A bar whose rounded corners are only on one side: a rounded rectangle taller than the sprite, cut.
 SpritePtr Bar(const char* name, int w, int h, float radius, bool roundTop, Color32 colour) {
-  SpriteCanvas c(w, h);
-  const float fh = static_cast<float>(h);
-  c.FillRoundedRect(Rect{0, roundTop ? -radius : 0, static_cast<float>(w), fh + radius}, radius, colour);
-  return c.ToSprite(name, kPixelsPerUnit);
+  return platform::PaintWhenNeeded(name, w, h, kPixelsPerUnit, [w, h, radius, roundTop, colour](SpriteCanvas& c) {
+    const float fh = static_cast<float>(h);
+    c.FillRoundedRect(Rect{0, roundTop ? -radius : 0, static_cast<float>(w), fh + radius}, radius, colour);
+  });
 }
 
 // The same pixels with every colour replaced by `colour`, alpha multiplied.
 SpritePtr Tinted(const SpritePtr& source, Color32 colour, const std::string& name) {
-  std::vector<Color32> pixels = source->pixels();
-  for (Color32& p : pixels) {
-    p = Color32{colour.r, colour.g, colour.b, static_cast<std::uint8_t>(p.a * colour.a / 255)};
-  }
-  return std::make_shared<const platform::Sprite>(name, source->width(), source->height(), std::move(pixels),
-                                                  kPixelsPerUnit);
+  auto tint = [source, colour] {
+    std::vector<Color32> pixels = source->pixels();
+    for (Color32& p : pixels) {
+      p = Color32{colour.r, colour.g, colour.b, static_cast<std::uint8_t>(p.a * colour.a / 255)};
+    }
+    return pixels;
+  };
+  return std::make_shared<const platform::Sprite>(name, source->width(), source->height(),
+                                                  platform::Sprite::PixelSource(tint), kPixelsPerUnit);
 }
 
 // A glyph with a diagonal bar struck through it (the switched-off form of an icon).
 SpritePtr StruckThrough(const SpritePtr& source, const std::string& name) {
-  std::vector<Color32> pixels = source->pixels();
   const int w = source->width();
   const int h = source->height();
-  const float thickness = static_cast<float>(w) * 0.08f;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      // Distance to the line from the upper left to the lower right corner (image rows run downward).
-      const float d = std::fabs(static_cast<float>(x) - static_cast<float>(y)) / std::sqrt(2.0f);
-      const float inset = static_cast<float>(w) * 0.12f;
-      const float fx = static_cast<float>(x);
-      if (d < thickness && fx > inset && fx < static_cast<float>(w) - inset) pixels[static_cast<size_t>(y * w + x)] = kWhite;
+  auto strike = [source, w, h] {
+    std::vector<Color32> pixels = source->pixels();
+    const float thickness = static_cast<float>(w) * 0.08f;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        // Distance to the line from the upper left to the lower right corner (image rows run downward).
+        const float d = std::fabs(static_cast<float>(x) - static_cast<float>(y)) / std::sqrt(2.0f);
+        const float inset = static_cast<float>(w) * 0.12f;
+        const float fx = static_cast<float>(x);
+        if (d < thickness && fx > inset && fx < static_cast<float>(w) - inset) pixels[static_cast<size_t>(y * w + x)] = kWhite;
+      }
     }
-  }
-  return std::make_shared<const platform::Sprite>(name, w, h, std::move(pixels), kPixelsPerUnit);
+    return pixels;
+  };
+  return std::make_shared<const platform::Sprite>(name, w, h, platform::Sprite::PixelSource(strike), kPixelsPerUnit);
 }
 
 SpritePtr Glyph(const char* utf8, int size = 128, bool bold = false) {
@@ -67,70 +73,69 @@ SpritePtr Glyph(const char* utf8, int size = 128, bool bold = false) {
 }
 
 SpritePtr Padlock(Color32 colour) {
-  SpriteCanvas c(96, 96);
-  c.StrokeRoundedRect(Rect{26, 44, 44, 48}, 22, 9, colour);      // the shackle
-  c.FillRoundedRect(Rect{16, 6, 64, 50}, 10, colour);             // the body
-  return c.ToSprite("lock", kPixelsPerUnit);
+  return platform::PaintWhenNeeded("lock", 96, 96, kPixelsPerUnit, [colour](SpriteCanvas& c) {
+    c.StrokeRoundedRect(Rect{26, 44, 44, 48}, 22, 9, colour);  // the shackle
+    c.FillRoundedRect(Rect{16, 6, 64, 50}, 10, colour);         // the body
+  });
 }
 
 // Leaving: an arrow out through the open side of a door frame.
 SpritePtr ExitDoor() {
-  SpriteCanvas c(128, 128);
-  constexpr float kLine = 12;
-  const Vec2 frame[] = {{74, 40}, {74, 16}, {22, 16}, {22, 112}, {74, 112}, {74, 88}};
-  for (std::size_t i = 0; i + 1 < std::size(frame); ++i) c.FillBar(frame[i], frame[i + 1], kLine, kWhite);
-  c.FillBar(Vec2{50, 64}, Vec2{112, 64}, kLine, kWhite);
-  c.FillBar(Vec2{112, 64}, Vec2{92, 84}, kLine, kWhite);
-  c.FillBar(Vec2{112, 64}, Vec2{92, 44}, kLine, kWhite);
-  return c.ToSprite("exit", kPixelsPerUnit);
+  return platform::PaintWhenNeeded("exit", 128, 128, kPixelsPerUnit, [](SpriteCanvas& c) {
+    constexpr float kLine = 12;
+    const Vec2 frame[] = {{74, 40}, {74, 16}, {22, 16}, {22, 112}, {74, 112}, {74, 88}};
+    for (std::size_t i = 0; i + 1 < std::size(frame); ++i) c.FillBar(frame[i], frame[i + 1], kLine, kWhite);
+    c.FillBar(Vec2{50, 64}, Vec2{112, 64}, kLine, kWhite);
+    c.FillBar(Vec2{112, 64}, Vec2{92, 84}, kLine, kWhite);
+    c.FillBar(Vec2{112, 64}, Vec2{92, 44}, kLine, kWhite);
+  });
 }
 
 SpritePtr Stripe(const char* name, Color32 colour) {
-  SpriteCanvas c(100, 18);
-  c.FillBar(Vec2{9, 9}, Vec2{91, 9}, 14, colour);
-  return c.ToSprite(name, kPixelsPerUnit);
+  return platform::PaintWhenNeeded(name, 100, 18, kPixelsPerUnit,
+                                   [colour](SpriteCanvas& c) { c.FillBar(Vec2{9, 9}, Vec2{91, 9}, 14, colour); });
 }
 
 // A hint dot; with a ring of another colour when `ring` is opaque.
 SpritePtr Dot(const char* name, Color32 colour, Color32 ring = Color32{0, 0, 0, 0}) {
-  SpriteCanvas c(32, 32);
-  c.FillCircle(Vec2{16, 16}, 14, ring.a > 0 ? ring : colour);
-  if (ring.a > 0) c.FillCircle(Vec2{16, 16}, 8, colour);
-  return c.ToSprite(name, kPixelsPerUnit);
+  return platform::PaintWhenNeeded(name, 32, 32, kPixelsPerUnit, [colour, ring](SpriteCanvas& c) {
+    c.FillCircle(Vec2{16, 16}, 14, ring.a > 0 ? ring : colour);
+    if (ring.a > 0) c.FillCircle(Vec2{16, 16}, 8, colour);
+  });
 }
 
 // The logo: a coloured path joining two dots through a bend, in the palette's first colours.
 SpritePtr Logo(const char* name, Color32 ink) {
-  SpriteCanvas c(360, 200);
-  const Color32 red{230, 80, 70, 255}, blue{60, 130, 220, 255}, green{80, 180, 100, 255};
-  c.FillBar(Vec2{60, 60}, Vec2{180, 60}, 34, red);
-  c.FillBar(Vec2{180, 60}, Vec2{180, 140}, 34, red);
-  c.FillCircle(Vec2{60, 60}, 34, red);
-  c.FillCircle(Vec2{180, 140}, 34, red);
-  c.FillBar(Vec2{240, 140}, Vec2{300, 140}, 34, blue);
-  c.FillBar(Vec2{300, 140}, Vec2{300, 60}, 34, blue);
-  c.FillCircle(Vec2{240, 140}, 34, blue);
-  c.FillCircle(Vec2{300, 60}, 34, blue);
-  c.FillCircle(Vec2{240, 60}, 20, green);
-  c.StrokeRoundedRect(Rect{4, 4, 352, 192}, 40, 6, ink);
-  return c.ToSprite(name, kPixelsPerUnit);
+  return platform::PaintWhenNeeded(name, 360, 200, kPixelsPerUnit, [ink](SpriteCanvas& c) {
+    const Color32 red{230, 80, 70, 255}, blue{60, 130, 220, 255}, green{80, 180, 100, 255};
+    c.FillBar(Vec2{60, 60}, Vec2{180, 60}, 34, red);
+    c.FillBar(Vec2{180, 60}, Vec2{180, 140}, 34, red);
+    c.FillCircle(Vec2{60, 60}, 34, red);
+    c.FillCircle(Vec2{180, 140}, 34, red);
+    c.FillBar(Vec2{240, 140}, Vec2{300, 140}, 34, blue);
+    c.FillBar(Vec2{300, 140}, Vec2{300, 60}, 34, blue);
+    c.FillCircle(Vec2{240, 140}, 34, blue);
+    c.FillCircle(Vec2{300, 60}, 34, blue);
+    c.FillCircle(Vec2{240, 60}, 20, green);
+    c.StrokeRoundedRect(Rect{4, 4, 352, 192}, 40, 6, ink);
+  });
 }
 
 // A dark body, so the light level numbers stand out on the pale day background, with a light rim that
 // keeps the button's edge visible on the dark night background.
 SpritePtr LevelButton() {
-  SpriteCanvas c(120, 120);
-  c.FillRoundedRect(Rect{0, 0, 120, 120}, 28, Color32{36, 36, 36, 255});
-  c.StrokeRoundedRect(Rect{2, 2, 116, 116}, 26, 5, kWhite);
-  return c.ToSprite("levelButton", kPixelsPerUnit);
+  return platform::PaintWhenNeeded("levelButton", 120, 120, kPixelsPerUnit, [](SpriteCanvas& c) {
+    c.FillRoundedRect(Rect{0, 0, 120, 120}, 28, Color32{36, 36, 36, 255});
+    c.StrokeRoundedRect(Rect{2, 2, 116, 116}, 26, 5, kWhite);
+  });
 }
 
 // The button's body is drawn at the theme's half-transparent tint, so by day the pale background shows
 // through it; this opaque face keeps the light number on dark in both themes.
 SpritePtr LevelButtonPlate() {
-  SpriteCanvas c(120, 120);
-  c.FillRoundedRect(Rect{0, 0, 120, 120}, 24, Color32{36, 36, 36, 255});
-  return c.ToSprite("levelButtonPlate", kPixelsPerUnit);
+  return platform::PaintWhenNeeded("levelButtonPlate", 120, 120, kPixelsPerUnit, [](SpriteCanvas& c) {
+    c.FillRoundedRect(Rect{0, 0, 120, 120}, 24, Color32{36, 36, 36, 255});
+  });
 }
 
 MenuSprites Make() {

@@ -1,5 +1,5 @@
 #pragma once
-// The sprites of the menus, drawn by code once per process: rounded cards and bars at the sizes the
+// The sprites of the menus, drawn by code once per process, each when first drawn: rounded cards and bars at the sizes the
 // layout uses (so corners are never stretched), icon glyphs, star and stripe medals, hint dots, the
 // padlock and the game logo, each in its day and night form where the theme swaps sprites.
 #include "platform/engine/Color.h"

@@ -1,5 +1,6 @@
 // The board's two hot paths on the largest board: a level build with warm pools (ClearData + Init, as
-// every level start does) and one pointer move of a stroke that holds a long path.
+// every level start does) and one pointer move of a stroke that holds a long path. The build reports the
+// allocations it makes as the counter "allocs" (per build).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "AllocationCount.h"
 #include "board/BoardSprites.h"
 #include "board/BoardViewScene.h"
 #include "board/LinkDot.h"
@@ -89,10 +91,13 @@ void BM_ClearDataInit12x12WarmPools(benchmark::State& state) {
   Board board;
   board.Build(0);  // grows the pools to the board once
   const long copies = board.view.linkDot->pools.copiesMade();
+  const std::uint64_t allocationsBefore = bench::AllocationsSoFar();
   for (auto _ : state) {
     board.Build(0);
     benchmark::DoNotOptimize(board.view.linkDot->GetBgGO(11, 11));
   }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationsSoFar() - allocationsBefore),
+                                                benchmark::Counter::kAvgIterations);
   if (board.view.linkDot->pools.copiesMade() != copies) state.SkipWithError("a warm build made new copies");
 }
 BENCHMARK(BM_ClearDataInit12x12WarmPools)->Unit(benchmark::kMicrosecond);

@@ -9,9 +9,6 @@
 namespace platform::detail {
 namespace {
 
-// A phone is about 360 density-independent pixels wide.
-constexpr double kPhoneWidthDp = 360.0;
-
 AdvertValue ImpressionValue(AdvertKind kind) {
   switch (kind) {
     case AdvertKind::banner: return {1'000, "XXX"};
@@ -68,10 +65,9 @@ void AdvertCore::Load() {
   int width = 0;
   int height = 0;
   if (kind == AdvertKind::banner) {
-    const double density = static_cast<double>(Screen::width()) / kPhoneWidthDp;
-    const double widthDp = size.width == BannerSize::fullWidth ? kPhoneWidthDp : size.width;
-    // An anchored adaptive banner is about a sixth of its width high, within the usual 50..90.
-    const double heightDp = size.adaptive ? std::clamp(std::round(widthDp / 6.4), 50.0, 90.0) : size.height;
+    const double density = static_cast<double>(Screen::width()) / BannerSize::kPhoneWidthDp;
+    const double widthDp = size.width == BannerSize::fullWidth ? BannerSize::kPhoneWidthDp : size.width;
+    const double heightDp = size.adaptive ? BannerSize::AnchoredAdaptiveHeightDp(widthDp) : size.height;
     width = static_cast<int>(std::lround(widthDp * density));
     height = std::min(static_cast<int>(std::lround(heightDp * density)), Screen::height() * 15 / 100);
   }

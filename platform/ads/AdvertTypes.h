@@ -1,6 +1,8 @@
 #pragma once
 // The small values the advert SDK's operations take and its events carry.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +11,9 @@ namespace platform {
 
 // Whether adverts are to be treated as directed at children; `unspecified` leaves it to the account.
 enum class ChildDirectedTag : int { unspecified = -1, no = 0, yes = 1 };
+
+// The test device id that stands for every simulator.
+inline constexpr const char* kSimulatorTestDeviceId = "SIMULATOR";
 
 // What every request of the run carries; set once at start-up.
 struct AdvertRequestConfiguration {
@@ -59,6 +64,11 @@ struct BannerSize {
   static BannerSize Standard() { return {320, 50, false}; }
   // The anchored adaptive size for the screen's present orientation at `width`.
   static BannerSize CurrentOrientationAnchoredAdaptive(int width) { return {width, 0, true}; }
+  // A phone is about 360 density-independent pixels wide; a full-width banner spans that.
+  static constexpr double kPhoneWidthDp = 360.0;
+  // The height the SDK gives an anchored adaptive banner `widthDp` wide: about a sixth of its width,
+  // within the usual 50..90.
+  static double AnchoredAdaptiveHeightDp(double widthDp) { return std::clamp(std::round(widthDp / 6.4), 50.0, 90.0); }
 };
 
 enum class BannerPosition { top, bottom };

@@ -90,7 +90,9 @@ float AudioChannel::time() const {
 bool AudioChannel::MixVoice(Voice& voice, bool loop, float* stereo, int frames, double step, float gainFrom,
                             float gainStep) {
   const AudioClip& clip = *voice.clip;
-  const float* data = clip.samples().data();
+  // With no buffer the voice only moves on, exactly as if mixed, and its samples need not exist.
+  const AudioClip::Data data = stereo != nullptr ? clip.data() : AudioClip::Data{};
+  const bool mixing = data.floats != nullptr || data.pcm != nullptr;
   const int clipFrames = clip.frames();
   const int channels = clip.channels();
   const auto at = [&](int frame, int channel) -> float {
@@ -98,7 +100,8 @@ bool AudioChannel::MixVoice(Voice& voice, bool loop, float* stereo, int frames, 
       if (!loop) return 0.0f;
       frame -= clipFrames;
     }
-    return data[static_cast<std::size_t>(frame) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)];
+    const std::size_t i = static_cast<std::size_t>(frame) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel);
+    return data.floats != nullptr ? data.floats[i] : static_cast<float>(data.pcm[i]) * AudioClip::kPcmStep;
   };
   float gain = gainFrom;
   int glideLeft = kGainGlideFrames;
@@ -106,7 +109,7 @@ bool AudioChannel::MixVoice(Voice& voice, bool loop, float* stereo, int frames, 
     const int index = static_cast<int>(voice.position);
     const float frac = static_cast<float>(voice.position - index);
     const float g = gain * voice.scale;
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < 2 && mixing; ++c) {
       const int source = channels == 2 ? c : 0;
       float s = at(index, source);
       if (frac > 0.0f) s += (at(index + 1, source) - s) * frac;

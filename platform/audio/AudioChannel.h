@@ -49,7 +49,8 @@ class AudioChannel {
   // Position of the own clip, in seconds.
   float time() const;
 
-  // Adds this channel's sound to an interleaved stereo buffer and advances its voices.
+  // Adds this channel's sound to an interleaved stereo buffer and advances its voices; with a null
+  // buffer it only advances them, as far and to the same state.
   void MixInto(float* stereo, int frames, int outputRate);
   void DetachFromMixer() { mixer_ = nullptr; }
 

@@ -82,10 +82,10 @@ void AudioMixer::Render(std::span<float> stereo) {
 }
 
 void AudioMixer::Advance(int frames) {
+  // In the same chunks as a device would ask for, so every voice, fade and glide ends where it would.
   while (frames > 0) {
     const int chunk = std::min(frames, bufferSize_);
-    scratch_.resize(static_cast<std::size_t>(chunk) * 2);
-    Render(scratch_);
+    for (AudioChannel* channel : channels_) channel->MixInto(nullptr, chunk, sampleRate_);
     frames -= chunk;
   }
 }

@@ -47,7 +47,8 @@ class AudioMixer {
   // Mixes every channel into the buffer (overwritten), two floats per frame. Samples up to 0.75 come out
   // exactly as mixed; louder sums are bent smoothly so they stay below full scale.
   void Render(std::span<float> stereo);
-  // Renders and drops the given number of frames: the clock for a backend with no sound device.
+  // Moves every channel on by the given number of frames, as Render would, without mixing a sample:
+  // the clock for a backend with no sound device.
   void Advance(int frames);
   // Advances by a span of real time, carrying the part of a frame left over to the next call.
   void AdvanceTime(double seconds);
@@ -63,7 +64,6 @@ class AudioMixer {
   int bufferSize_;
   std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
   std::vector<AudioChannel*> channels_;
-  std::vector<float> scratch_;
   double pendingFrames_ = 0.0;
 };
 

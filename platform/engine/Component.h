@@ -48,6 +48,12 @@ class Component {
 
   virtual Behaviour* AsBehaviour() { return nullptr; }
 
+  // For bookkeeping that must follow an object without looking at it again (pools): the object's own
+  // active flag was switched off; Destroy was called on the object or one of its parents. Every component
+  // hears them, in a loaded scene or not; they must not change the object.
+  virtual void OnObjectHidden() {}
+  virtual void OnDestroyRequested() {}
+
  protected:
   Component() = default;
   // A copy belongs to no object until it is attached.

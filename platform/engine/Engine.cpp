@@ -16,6 +16,11 @@
 namespace platform {
 namespace {
 
+void TellDestroyRequested(const GameObject& object) {
+  for (const auto& c : object.components()) c->OnDestroyRequested();
+  for (const auto& child : object.children()) TellDestroyRequested(*child);
+}
+
 void CollectLive(const GameObject& object, std::vector<Behaviour*>& out) {
   if (!object.activeSelf()) return;
   for (const auto& c : object.components()) {
@@ -250,6 +255,7 @@ void Engine::RequestDestroy(GameObject& object) {
   if (object.destroyRequested_) return;
   object.destroyRequested_ = true;
   pendingObjects_.emplace_back(object.instanceId(), &object);
+  TellDestroyRequested(object);
 }
 
 void Engine::RequestDestroy(Component& component) {

@@ -89,6 +89,8 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (!active)
+    for (const auto& c : components_) c->OnObjectHidden();
   Lifecycle::Refresh(*this);
 }
 

@@ -9,20 +9,46 @@
 namespace platform {
 namespace {
 
-// Callbacks may add components or children; walk copies of the lists.
-std::vector<Behaviour*> BehavioursOf(const GameObject& object) {
-  std::vector<Behaviour*> found;
-  for (const auto& c : object.components()) {
-    if (Behaviour* b = c->AsBehaviour()) found.push_back(b);
+// Callbacks may add components or children, so a walk reads a copy of each list. The copies sit on one
+// stack per kind that later walks reuse (a callback's own walk stacks above its caller's), so a warm walk
+// allocates nothing.
+template <typename T>
+class ListCopy {
+ public:
+  ListCopy() : stack_(Stack()), first_(stack_.size()) {}
+  ~ListCopy() { stack_.resize(first_); }
+  ListCopy(const ListCopy&) = delete;
+  ListCopy& operator=(const ListCopy&) = delete;
+
+  void Add(T* item) { stack_.push_back(item); }
+  template <typename F>
+  void ForEach(F&& visit) const {
+    const std::size_t last = stack_.size();
+    for (std::size_t i = first_; i < last; ++i) visit(*stack_[i]);
   }
-  return found;
+
+ private:
+  static std::vector<T*>& Stack() {
+    static thread_local std::vector<T*> stack;
+    return stack;
+  }
+  std::vector<T*>& stack_;
+  std::size_t first_;
+};
+
+template <typename F>
+void ForEachBehaviour(const GameObject& object, F&& visit) {
+  ListCopy<Behaviour> copy;
+  for (const auto& c : object.components())
+    if (Behaviour* b = c->AsBehaviour()) copy.Add(b);
+  copy.ForEach(visit);
 }
 
-std::vector<GameObject*> ChildrenOf(const GameObject& object) {
-  std::vector<GameObject*> found;
-  found.reserve(object.children().size());
-  for (const auto& c : object.children()) found.push_back(c.get());
-  return found;
+template <typename F>
+void ForEachChild(const GameObject& object, F&& visit) {
+  ListCopy<GameObject> copy;
+  for (const auto& c : object.children()) copy.Add(c.get());
+  copy.ForEach(visit);
 }
 
 }  // namespace
@@ -52,8 +78,8 @@ void Lifecycle::Refresh(Behaviour& b) {
 
 void Lifecycle::Refresh(GameObject& object) {
   if (object.scene() == nullptr || !object.scene()->isLoaded()) return;
-  for (Behaviour* b : BehavioursOf(object)) Refresh(*b);
-  for (GameObject* child : ChildrenOf(object)) Refresh(*child);
+  ForEachBehaviour(object, [](Behaviour& b) { Refresh(b); });
+  ForEachChild(object, [](GameObject& child) { Refresh(child); });
 }
 
 void Lifecycle::Teardown(Behaviour& b) {
@@ -68,8 +94,8 @@ void Lifecycle::Teardown(Behaviour& b) {
 }
 
 void Lifecycle::Teardown(GameObject& object) {
-  for (Behaviour* b : BehavioursOf(object)) Teardown(*b);
-  for (GameObject* child : ChildrenOf(object)) Teardown(*child);
+  ForEachBehaviour(object, [](Behaviour& b) { Teardown(b); });
+  ForEachChild(object, [](GameObject& child) { Teardown(child); });
 }
 
 }  // namespace platform

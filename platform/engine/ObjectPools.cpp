@@ -1,37 +1,85 @@
 #include "platform/engine/ObjectPools.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace platform {
 
-namespace {
+// Kept up to date by the copies themselves, so a take never walks the slots it has already passed.
+struct ObjectPools::Watch {
+  static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 
-// Rides on every pooled copy to tell its pool when the copy is gone.
-class PoolMember : public Component {
- public:
-  PoolMember() : alive_(std::make_shared<bool>(true)) {}
-  ~PoolMember() override { *alive_ = false; }
-  // A copy of a pooled copy is not pooled: it gets a flag of its own.
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<PoolMember>(); }
-  std::shared_ptr<const bool> alive() const { return alive_; }
+  // Every slot below scanFrom was shown when a take last passed it and none has been hidden since.
+  std::size_t scanFrom = 0;
+  // The first slot whose copy is destroyed or about to be; none when every copy is whole.
+  std::size_t firstGone = none;
+  std::vector<bool> gone;
 
- private:
-  std::shared_ptr<bool> alive_;
+  void Hidden(std::size_t index) { scanFrom = std::min(scanFrom, index); }
+  void Gone(std::size_t index) {
+    if (index < gone.size()) gone[index] = true;
+    firstGone = std::min(firstGone, index);
+  }
 };
 
-}  // namespace
+// Rides on every pooled copy to tell its pool when the copy is hidden or gone.
+class ObjectPools::Member : public Component {
+ public:
+  void Join(std::shared_ptr<Watch> watch, std::size_t index) {
+    watch_ = std::move(watch);
+    index_ = index;
+  }
+  ~Member() override {
+    if (watch_) watch_->Gone(index_);
+  }
+  // A copy of a pooled copy is not pooled: it joins no pool until one takes it in.
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Member>(); }
+  void OnObjectHidden() override {
+    if (watch_) watch_->Hidden(index_);
+  }
+  void OnDestroyRequested() override {
+    if (watch_) watch_->Gone(index_);
+  }
 
-GameObject* ObjectPools::Slot::live() const {
-  if (object == nullptr || !alive || !*alive || object->destroyRequested()) return nullptr;
-  return object;
+ private:
+  std::shared_ptr<Watch> watch_;
+  std::size_t index_ = 0;
+};
+
+GameObject* ObjectPools::Pool::live(std::size_t index) const {
+  if (index >= slots.size() || watch->gone[index]) return nullptr;
+  return slots[index];
 }
 
-ObjectPools::Slot ObjectPools::MakeSlot(const GameObject& templ) {
+ObjectPools::Pool& ObjectPools::PoolOf(const GameObject& templ) {
+  Pool& pool = pools_[templ.instanceId()];
+  if (!pool.watch) pool.watch = std::make_shared<Watch>();
+  return pool;
+}
+
+const ObjectPools::Pool* ObjectPools::FindPool(const GameObject& templ) const {
+  const auto it = pools_.find(templ.instanceId());
+  return it == pools_.end() ? nullptr : &it->second;
+}
+
+void ObjectPools::AddSlot(Pool& pool, const GameObject& templ) {
   GameObject& copy = InstantObject(templ);
-  auto* member = copy.GetComponent<PoolMember>();
-  if (member == nullptr) member = &copy.AddComponent<PoolMember>();
-  return {&copy, member->alive()};
+  auto* member = copy.GetComponent<Member>();
+  if (member == nullptr) member = &copy.AddComponent<Member>();
+  const std::size_t index = pool.slots.size();
+  pool.slots.push_back(&copy);
+  pool.watch->gone.push_back(false);
+  member->Join(pool.watch, index);
+  if (copy.destroyRequested()) pool.watch->Gone(index);  // made under a parent that is going
+}
+
+// The copies of a forgotten list keep telling a watch that no list reads any more.
+void ObjectPools::Forget(Pool& pool) {
+  pool.slots.clear();
+  pool.watch = std::make_shared<Watch>();
 }
 
 GameObject& ObjectPools::InstantObject(const GameObject& templ) {
@@ -42,76 +90,78 @@ GameObject& ObjectPools::InstantObject(const GameObject& templ) {
 }
 
 GameObject* ObjectPools::TakeFromPool(const GameObject& templ) {
-  auto& list = pools_[templ.instanceId()];
-  bool grow = poolCanGrow;
-  for (const Slot& slot : list) {
-    GameObject* copy = slot.live();
-    if (copy == nullptr) {
-      grow = true;  // a destroyed copy: grow, whatever the growth flag says
-      break;
-    }
-    if (!copy->activeSelf()) return copy;
+  Pool& pool = PoolOf(templ);
+  Watch& watch = *pool.watch;
+  const std::size_t end = std::min(watch.firstGone, pool.slots.size());
+  std::size_t i = watch.scanFrom;
+  while (i < end && pool.slots[i]->activeSelf()) ++i;
+  if (i < end) {
+    watch.scanFrom = i;
+    GameObject* copy = pool.slots[i];
+    if (!copy->destroyRequested()) return copy;
+    watch.Gone(i);  // moved under a parent that is going
   }
-  if (!grow) return nullptr;
-  list.push_back(MakeSlot(templ));
-  return list.back().object;
+  // A destroyed copy before any free one: grow, whatever the growth flag says.
+  if (!poolCanGrow && watch.firstGone >= pool.slots.size()) return nullptr;
+  AddSlot(pool, templ);
+  return pool.slots.back();
 }
 
 void ObjectPools::CreatePool(const GameObject& templ, int count) {
-  auto& list = pools_[templ.instanceId()];
-  for (int i = 0; i < count; ++i) list.push_back(MakeSlot(templ));
+  Pool& pool = PoolOf(templ);
+  for (int i = 0; i < count; ++i) AddSlot(pool, templ);
 }
 
 void ObjectPools::ResetPool() {
-  for (auto& [id, list] : pools_)
-    for (const Slot& slot : list)
-      if (GameObject* copy = slot.live()) copy->SetActive(false);
+  for (auto& [id, pool] : pools_)
+    for (std::size_t i = 0; i < pool.slots.size(); ++i)
+      if (GameObject* copy = pool.live(i)) copy->SetActive(false);
 }
 
 void ObjectPools::ResetTemplatePool(const GameObject& templ) {
-  const auto it = pools_.find(templ.instanceId());
-  if (it == pools_.end()) return;
-  for (const Slot& slot : it->second)
-    if (GameObject* copy = slot.live()) copy->SetActive(false);
+  const Pool* pool = FindPool(templ);
+  if (pool == nullptr) return;
+  for (std::size_t i = 0; i < pool->slots.size(); ++i)
+    if (GameObject* copy = pool->live(i)) copy->SetActive(false);
 }
 
 void ObjectPools::CleanPool(const GameObject& templ) {
   const auto it = pools_.find(templ.instanceId());
-  if (it != pools_.end()) it->second.clear();
+  if (it != pools_.end()) Forget(it->second);
 }
 
 void ObjectPools::CleanAllPools() {
-  for (auto& [id, list] : pools_) {
-    for (const Slot& slot : list)
-      if (GameObject* copy = slot.live()) Destroy(*copy);
-    list.clear();
+  for (auto& [id, pool] : pools_) {
+    for (std::size_t i = 0; i < pool.slots.size(); ++i)
+      if (GameObject* copy = pool.live(i)) Destroy(*copy);
+    Forget(pool);
   }
 }
 
 void ObjectPools::TrimPool(const GameObject& templ, int keep) {
   const auto it = pools_.find(templ.instanceId());
   if (it == pools_.end()) return;
-  auto& list = it->second;
-  for (std::size_t i = list.size(); i-- > 0;) {
-    GameObject* copy = list[i].live();
+  Pool& pool = it->second;
+  for (std::size_t i = pool.slots.size(); i-- > 0;) {
+    GameObject* copy = pool.live(i);
     if (static_cast<long>(i) < keep) {
       if (copy) copy->SetActive(false);
     } else {
       if (copy) Destroy(*copy);
-      list[i] = Slot{};
+      pool.slots[i] = nullptr;
+      pool.watch->Gone(i);
     }
   }
 }
 
 std::size_t ObjectPools::SlotCount(const GameObject& templ) const {
-  const auto it = pools_.find(templ.instanceId());
-  return it == pools_.end() ? 0 : it->second.size();
+  const Pool* pool = FindPool(templ);
+  return pool == nullptr ? 0 : pool->slots.size();
 }
 
 GameObject* ObjectPools::SlotAt(const GameObject& templ, std::size_t index) const {
-  const auto it = pools_.find(templ.instanceId());
-  if (it == pools_.end() || index >= it->second.size()) return nullptr;
-  return it->second[index].live();
+  const Pool* pool = FindPool(templ);
+  return pool == nullptr ? nullptr : pool->live(index);
 }
 
 }  // namespace platform

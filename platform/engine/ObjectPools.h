@@ -11,6 +11,9 @@
 //   pools.ResetPool();                                      // every copy hidden, ready for the next build
 //
 // A copy destroyed by anyone is noticed: its slot is never answered again, and the take appends a new copy.
+//
+// The copies tell their pool when they are hidden or destroyed, so a take looks on from where the last one
+// stopped instead of from the start: a build of n copies costs n steps, and a warm one makes no allocation.
 
 #include <cstddef>
 #include <functional>
@@ -53,15 +56,20 @@ class ObjectPools {
   long copiesMade() const { return copiesMade_; }
 
  private:
-  struct Slot {
-    GameObject* object = nullptr;
-    std::shared_ptr<const bool> alive;
-    GameObject* live() const;
+  struct Watch;   // what the copies of one template have told: hidden slots, destroyed slots
+  class Member;   // the component on every copy that tells it
+  struct Pool {
+    std::vector<GameObject*> slots;  // null where TrimPool emptied a slot
+    std::shared_ptr<Watch> watch;
+    GameObject* live(std::size_t index) const;
   };
-  Slot MakeSlot(const GameObject& templ);
+  Pool& PoolOf(const GameObject& templ);
+  const Pool* FindPool(const GameObject& templ) const;
+  void AddSlot(Pool& pool, const GameObject& templ);
+  static void Forget(Pool& pool);
 
   Options options_;
-  std::map<int, std::vector<Slot>> pools_;  // by the template's instance id
+  std::map<int, Pool> pools_;  // by the template's instance id
   long copiesMade_ = 0;
 };
 

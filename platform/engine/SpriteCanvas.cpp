@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
+#include <mutex>
 #include <utility>
 
 namespace platform {
@@ -25,6 +27,25 @@ float BarDistance(Vec2 p, Vec2 a, Vec2 b, float radius) {
   const float len2 = ab.x * ab.x + ab.y * ab.y;
   const float t = len2 > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
   return Length(ap - ab * t) - radius;
+}
+
+// The PaintWhenNeeded sprites, for PaintWaitingSprites.
+struct WaitingSprites {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<const Sprite>> sprites;
+};
+
+WaitingSprites& Waiting() {
+  static WaitingSprites waiting;
+  return waiting;
+}
+
+Sprite::PixelSource Painter(int width, int height, std::function<void(SpriteCanvas&)> paint) {
+  return [width, height, paint = std::move(paint)] {
+    SpriteCanvas canvas(width, height);
+    paint(canvas);
+    return canvas.ToImage();
+  };
 }
 
 }  // namespace
@@ -101,30 +122,78 @@ Color32 SpriteCanvas::At(int x, int y) const {
       .ToColor32();
 }
 
-Color32 SpriteCanvas::BledAt(int x, int y) const {
-  const Color32 own = At(x, y);
-  if (own.a != 0) return own;
-  float r = 0, g = 0, b = 0, weight = 0;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const Color32 n = At(x + dx, y + dy);
-      const float w = static_cast<float>(n.a);
-      r += w * static_cast<float>(n.r);
-      g += w * static_cast<float>(n.g);
-      b += w * static_cast<float>(n.b);
-      weight += w;
+std::vector<Color32> SpriteCanvas::ToImage() const {
+  const std::size_t w = static_cast<std::size_t>(width_);
+  const std::size_t h = static_cast<std::size_t>(height_);
+  std::vector<Color32> canvas(pixels_.size());
+  for (std::size_t i = 0; i < pixels_.size(); ++i) canvas[i] = pixels_[i].ToColor32();
+  // Image order: the top row first. A clear pixel takes the alpha-weighted mean colour of its nine
+  // neighbours (itself included), summed in the same order for every pixel so the result never depends
+  // on where the pixel lies; neighbours outside the canvas weigh nothing.
+  std::vector<Color32> image(canvas.size());
+  for (std::size_t y = 0; y < h; ++y) {
+    Color32* out = image.data() + (h - 1 - y) * w;
+    const Color32* row = canvas.data() + y * w;
+    const Color32* below = y > 0 ? row - w : nullptr;
+    const Color32* above = y + 1 < h ? row + w : nullptr;
+    for (std::size_t x = 0; x < w; ++x) {
+      const Color32 own = row[x];
+      out[x] = own;
+      if (own.a != 0) continue;
+      const std::size_t from = x > 0 ? x - 1 : 0;
+      const std::size_t to = std::min(x + 1, w - 1);
+      float r = 0, g = 0, b = 0, weight = 0;
+      for (const Color32* line : {below, row, above}) {
+        if (line == nullptr) continue;
+        for (std::size_t n = from; n <= to; ++n) {
+          const Color32 c = line[n];
+          if (c.a == 0) continue;
+          const float cw = static_cast<float>(c.a);
+          r += cw * static_cast<float>(c.r);
+          g += cw * static_cast<float>(c.g);
+          b += cw * static_cast<float>(c.b);
+          weight += cw;
+        }
+      }
+      if (weight <= 0) continue;
+      auto channel = [&](float sum) { return static_cast<std::uint8_t>(std::lround(sum / weight)); };
+      out[x] = {channel(r), channel(g), channel(b), 0};
     }
-  if (weight <= 0) return own;
-  auto channel = [&](float sum) { return static_cast<std::uint8_t>(std::lround(sum / weight)); };
-  return {channel(r), channel(g), channel(b), 0};
+  }
+  return image;
 }
 
 SpritePtr SpriteCanvas::ToSprite(std::string name, float pixelsPerUnit, Vec2 pivot) const {
-  std::vector<Color32> image;
-  image.reserve(pixels_.size());
-  for (int row = height_ - 1; row >= 0; --row)
-    for (int x = 0; x < width_; ++x) image.push_back(BledAt(x, row));
-  return std::make_shared<const Sprite>(std::move(name), width_, height_, std::move(image), pixelsPerUnit, pivot);
+  return std::make_shared<const Sprite>(std::move(name), width_, height_, ToImage(), pixelsPerUnit, pivot);
+}
+
+SpritePtr PaintOnFirstUse(std::string name, int width, int height, float pixelsPerUnit,
+                          std::function<void(SpriteCanvas&)> paint) {
+  return std::make_shared<const Sprite>(std::move(name), width, height, Painter(width, height, std::move(paint)),
+                                        pixelsPerUnit);
+}
+
+SpritePtr PaintWhenNeeded(std::string name, int width, int height, float pixelsPerUnit, Vec2 pivot,
+                          std::function<void(SpriteCanvas&)> paint) {
+  auto sprite = std::make_shared<const Sprite>(std::move(name), width, height, Painter(width, height, std::move(paint)),
+                                               pixelsPerUnit, pivot);
+  const std::lock_guard lock(Waiting().mutex);
+  Waiting().sprites.push_back(sprite);
+  return sprite;
+}
+
+void PaintWaitingSprites(const std::stop_token& stop) {
+  for (std::size_t i = 0; !stop.stop_requested(); ++i) {
+    SpritePtr sprite;
+    {
+      const std::lock_guard lock(Waiting().mutex);
+      if (i >= Waiting().sprites.size()) break;
+      sprite = Waiting().sprites[i].lock();
+    }
+    if (sprite != nullptr) sprite->pixels();
+  }
+  // The canvases (16 bytes a pixel) were freed into this thread's heap, which keeps them otherwise.
+  malloc_trim(0);
 }
 
 }  // namespace platform

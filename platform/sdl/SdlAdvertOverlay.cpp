@@ -11,6 +11,7 @@
 
 #include "platform/ads/AdvertSdk.h"
 #include "platform/engine/Screen.h"
+#include "platform/sdl/FramePicture.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace platform {
@@ -55,10 +56,18 @@ struct FullScreenLayout {
   SDL_Rect bar{};
 };
 
-SDL_Rect BannerRect(const VisibleBanner& banner, int w, int h) {
+// A bottom banner sits inside the game area at its foot, or right below it when the window keeps a
+// strip there.
+SDL_Rect BannerRect(const VisibleBanner& banner, int w, int h, bool below) {
   const int bw = std::min(banner.width, w);
-  const int y = banner.position == BannerPosition::top ? 0 : h - banner.height;
+  const int y = banner.position == BannerPosition::top ? 0 : below ? h : h - banner.height;
   return {(w - bw) / 2, y, bw, banner.height};
+}
+
+// How high a full-width adaptive banner is, for each pixel of the game area's width.
+float AdaptiveBannerHeightPerWidth() {
+  return static_cast<float>(BannerSize::AnchoredAdaptiveHeightDp(BannerSize::kPhoneWidthDp) /
+                            BannerSize::kPhoneWidthDp);
 }
 
 void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color c) {
@@ -135,7 +144,7 @@ struct SdlAdvertOverlay::Impl {
   }
 
   void DrawBanner(SDL_Renderer* renderer, const VisibleBanner& banner, int w, int h) {
-    const SDL_Rect rect = BannerRect(banner, w, h);
+    const SDL_Rect rect = BannerRect(banner, w, h, bannersBelow);
     Fill(renderer, rect, kBannerFace);
     const int edge = std::max(1, rect.h / 60);
     const int edgeY = banner.position == BannerPosition::top ? rect.y + rect.h - edge : rect.y;
@@ -193,14 +202,19 @@ struct SdlAdvertOverlay::Impl {
 
   AdvertSdk& sdk;
   WindowToScreen toScreen;
+  bool bannersBelow = false;
   bool fontsStarted = false;
   std::map<std::pair<bool, int>, TTF_Font*> fonts;
 };
 
 SdlAdvertOverlay::SdlAdvertOverlay(SdlBackend& backend, AdvertSdk& sdk)
     : SdlAdvertOverlay(sdk, [&backend](Vec2 p) { return backend.WindowToScreen(p.x, p.y); }) {
-  drawPass_ = SdlBackend::AddDrawPass([this](SDL_Renderer* renderer, const SDL_Rect& area) { Draw(renderer, area); });
+  drawPass_ = SdlBackend::AddDrawPass([this](SDL_Renderer* renderer, const SDL_Rect& area) { Draw(renderer, area); },
+                                      [this](const SDL_Rect&, FramePicture& picture) { AddPicture(picture); });
   filter_ = SdlBackend::AddEventFilter([this](const SDL_Event& event) { return HandleEvent(event); });
+  impl_->bannersBelow = true;
+  backend_ = &backend;
+  backend.ReserveStripBelow(AdaptiveBannerHeightPerWidth());
 }
 
 SdlAdvertOverlay::SdlAdvertOverlay(AdvertSdk& sdk, WindowToScreen windowToScreen)
@@ -211,6 +225,7 @@ SdlAdvertOverlay::SdlAdvertOverlay(AdvertSdk& sdk, WindowToScreen windowToScreen
 SdlAdvertOverlay::~SdlAdvertOverlay() {
   if (drawPass_ >= 0) SdlBackend::RemoveDrawPass(drawPass_);
   if (filter_ >= 0) SdlBackend::RemoveEventFilter(filter_);
+  if (backend_ != nullptr) backend_->ReserveStripBelow(0.0f);
   impl_->sdk.SetWatched(false);
 }
 
@@ -218,8 +233,33 @@ void SdlAdvertOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& gameArea) {
   Impl& d = *impl_;
   const int w = gameArea.w;
   const int h = gameArea.h;
+  // The strip below lies outside the game area, which is the viewport.
+  SDL_Rect withStrip = gameArea;
+  for (const VisibleBanner& banner : d.sdk.visibleBanners()) {
+    if (d.bannersBelow && banner.position == BannerPosition::bottom) withStrip.h = std::max(withStrip.h, h + banner.height);
+  }
+  if (withStrip.h != gameArea.h) SDL_RenderSetViewport(renderer, &withStrip);
   for (const VisibleBanner& banner : d.sdk.visibleBanners()) d.DrawBanner(renderer, banner, w, h);
+  if (withStrip.h != gameArea.h) SDL_RenderSetViewport(renderer, &gameArea);
   if (const std::optional<ShownAdvert> shown = d.sdk.shownAdvert()) d.DrawFullScreen(renderer, *shown, w, h);
+}
+
+void SdlAdvertOverlay::AddPicture(FramePicture& picture) const {
+  const Impl& d = *impl_;
+  for (const VisibleBanner& banner : d.sdk.visibleBanners()) {
+    picture.Add(banner.id);
+    picture.Add(banner.position);
+    picture.Add(banner.width);
+    picture.Add(banner.height);
+  }
+  const std::optional<ShownAdvert> shown = d.sdk.shownAdvert();
+  picture.Add(shown.has_value());
+  if (!shown) return;
+  picture.Add(shown->kind);
+  picture.Add(shown->secondsShown);
+  picture.Add(shown->countdownSeconds);
+  picture.Add(shown->closable);
+  picture.Add(shown->pays);
 }
 
 bool SdlAdvertOverlay::HandleEvent(const SDL_Event& event) {
@@ -241,7 +281,7 @@ bool SdlAdvertOverlay::HandleEvent(const SDL_Event& event) {
   if (!press) return false;
   const auto [x, y] = d.AreaPoint(event.button.x, event.button.y);
   for (const VisibleBanner& banner : d.sdk.visibleBanners()) {
-    const SDL_Rect rect = BannerRect(banner, w, h);
+    const SDL_Rect rect = BannerRect(banner, w, h, d.bannersBelow);
     const SDL_Point point{static_cast<int>(x), static_cast<int>(y)};
     if (SDL_PointInRect(&point, &rect)) {
       d.sdk.ClickBanner(banner.id);

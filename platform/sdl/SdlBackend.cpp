@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
+#include "platform/sdl/FramePicture.h"
 #include "platform/sdl/SdlCameraTargets.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFullScreen.h"
@@ -28,6 +29,12 @@ struct Registered {
   F run;
 };
 
+struct RegisteredPass {
+  int id;
+  SdlBackend::DrawPass run;
+  SdlBackend::PictureKey key;
+};
+
 std::vector<Registered<SdlBackend::EventHandler>>& EventHandlers() {
   static std::vector<Registered<SdlBackend::EventHandler>> handlers;
   return handlers;
@@ -38,19 +45,44 @@ std::vector<Registered<SdlBackend::EventFilter>>& EventFilters() {
   return filters;
 }
 
-std::vector<Registered<SdlBackend::DrawPass>>& BackdropPasses() {
-  static std::vector<Registered<SdlBackend::DrawPass>> passes;
+std::vector<RegisteredPass>& BackdropPasses() {
+  static std::vector<RegisteredPass> passes;
   return passes;
 }
 
-std::vector<Registered<SdlBackend::DrawPass>>& DrawPasses() {
-  static std::vector<Registered<SdlBackend::DrawPass>> passes;
+std::vector<RegisteredPass>& DrawPasses() {
+  static std::vector<RegisteredPass> passes;
   return passes;
+}
+
+void AddPicture(const std::vector<RegisteredPass>& passes, const SDL_Rect& area, FramePicture& picture) {
+  for (const auto& pass : passes) {
+    if (pass.key) {
+      pass.key(area, picture);
+    } else {
+      picture.AddUnknown();
+    }
+  }
 }
 
 int NextId() {
   static int next = 0;
   return ++next;
+}
+
+// True when the current GL context is drawn by a software rasteriser.
+bool DrawsWithSoftwareGl() {
+  if (SDL_GL_GetCurrentContext() == nullptr) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+  if (name == nullptr) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (renderer.find(software) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -61,10 +93,14 @@ struct SdlBackend::State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Rect gameArea{0, 0, Screen::kReferenceWidth, Screen::kReferenceHeight};
+  float stripBelowPerWidth = 0.0f;
   bool videoStarted = false;
   bool focused = true;
-  // The window lost its pixels (uncovered, resized, full screen) while no frame is drawn.
+  // The window lost its pixels (uncovered, resized, full screen) since the last frame was drawn.
   bool redraw = false;
+  // The picture the window shows (see FramePicture), and the frames drawn.
+  std::uint64_t shownPicture = 0;
+  std::int64_t presented = 0;
   int appliedVSync = -1;
   bool appliedFullScreen = false;
   // Full screen made by the backend itself, and the window's place to go back to.
@@ -126,12 +162,18 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   // the software renderer draws the same pixels as the pixel tests and loads nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool noDisplay = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  if (noDisplay) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  } else {
+  if (!noDisplay) {
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   }
+  // GL drawn by the processor (a virtual display, a machine without a GPU driver) spends several times
+  // the software renderer's work on every frame, across all cores.
+  if (state_->renderer != nullptr && DrawsWithSoftwareGl()) {
+    SDL_DestroyRenderer(state_->renderer);
+    state_->renderer = nullptr;
+  }
   if (state_->renderer == nullptr) {
+    // The window's own pixels, not a GL texture in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (state_->renderer == nullptr) {
@@ -141,7 +183,7 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   SDL_SetRenderDrawBlendMode(state_->renderer, SDL_BLENDMODE_BLEND);
   state_->sprites = std::make_unique<SdlSpriteDrawing>(state_->renderer);
   UpdateGameArea();
-  engine_.SetRenderHook([this] { Draw(); });
+  engine_.SetRenderHook([this] { DrawIfChanged(); });
   SdlCameraTargets::Install(engine_);
   state_->clipboard = std::make_shared<SdlClipboard>();
   Clipboard::Use(state_->clipboard);
@@ -152,15 +194,23 @@ SDL_Window* SdlBackend::window() const { return state_->window; }
 SDL_Renderer* SdlBackend::renderer() const { return state_->renderer; }
 const SDL_Rect& SdlBackend::gameArea() const { return state_->gameArea; }
 
+void SdlBackend::ReserveStripBelow(float heightPerWidth) {
+  state_->stripBelowPerWidth = std::max(heightPerWidth, 0.0f);
+  if (state_->renderer != nullptr) UpdateGameArea();
+}
+
 void SdlBackend::UpdateGameArea() {
   int outputW = 0;
   int outputH = 0;
   if (SDL_GetRendererOutputSize(state_->renderer, &outputW, &outputH) != 0 || outputW <= 0 || outputH <= 0) return;
-  const float scale = std::min(static_cast<float>(outputW) / static_cast<float>(Screen::kReferenceWidth),
-                               static_cast<float>(outputH) / static_cast<float>(Screen::kReferenceHeight));
+  const float referenceStrip = state_->stripBelowPerWidth * static_cast<float>(Screen::kReferenceWidth);
+  const float scale =
+      std::min(static_cast<float>(outputW) / static_cast<float>(Screen::kReferenceWidth),
+               static_cast<float>(outputH) / (static_cast<float>(Screen::kReferenceHeight) + referenceStrip));
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::kReferenceWidth) * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::kReferenceHeight) * scale)));
-  state_->gameArea = {(outputW - w) / 2, (outputH - h) / 2, w, h};
+  const int strip = static_cast<int>(std::lround(static_cast<float>(w) * state_->stripBelowPerWidth));
+  state_->gameArea = {(outputW - w) / 2, std::max(0, (outputH - h - strip) / 2), w, h};
   Screen::SetSize(w, h);
 }
 
@@ -248,6 +298,12 @@ void SdlBackend::SetFullScreen(bool on) {
   state_->coveringDisplay = on;
 }
 
+int SdlBackend::DisplayRefreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(state_->window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
+}
+
 void SdlBackend::ApplySettings() {
   const int vsync = Application::vSyncCount > 0 ? 1 : 0;
   if (vsync != state_->appliedVSync) {
@@ -262,31 +318,53 @@ void SdlBackend::ApplySettings() {
 }
 
 void SdlBackend::Draw() {
-  state_->redraw = false;
+  state_->redraw = true;
+  DrawIfChanged();
+}
+
+bool SdlBackend::DrawIfChanged() {
   SDL_Renderer* renderer = state_->renderer;
+  const SDL_Rect& gameArea = state_->gameArea;
+  const Camera* camera = Camera::main();
+  const Color background = camera != nullptr ? camera->backgroundColor : Color::black();
+  // The passes and the sprites work out what they draw before anything is drawn; copied, as a pass may
+  // add or remove passes.
+  const auto backdrops = BackdropPasses();
+  const auto passes = DrawPasses();
+  FramePicture picture;
+  for (const int v : {gameArea.x, gameArea.y, gameArea.w, gameArea.h}) picture.Add(v);
+  for (const float v : {background.r, background.g, background.b}) picture.Add(v);
+  AddPicture(backdrops, gameArea, picture);
+  picture.Add(camera != nullptr);
+  if (camera != nullptr) state_->sprites->Plan(*camera, gameArea.w, gameArea.h, picture);
+  AddPicture(passes, gameArea, picture);
+  if (state_->presented > 0 && !state_->redraw && picture.known() && picture.value() == state_->shownPicture) {
+    return false;
+  }
+  state_->redraw = false;
+  state_->shownPicture = picture.value();
+  ++state_->presented;
+
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_RenderSetViewport(renderer, &state_->gameArea);
-  const Camera* camera = Camera::main();
-  const Color background = camera != nullptr ? camera->backgroundColor : Color::black();
+  SDL_RenderSetViewport(renderer, &gameArea);
   SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-  const SDL_Rect area{0, 0, state_->gameArea.w, state_->gameArea.h};
+  const SDL_Rect area{0, 0, gameArea.w, gameArea.h};
   SDL_RenderFillRect(renderer, &area);
-  const auto backdrops = BackdropPasses();
   for (const auto& pass : backdrops) {
-    SDL_RenderSetViewport(renderer, &state_->gameArea);
-    pass.run(renderer, state_->gameArea);
+    SDL_RenderSetViewport(renderer, &gameArea);
+    pass.run(renderer, gameArea);
   }
-  SDL_RenderSetViewport(renderer, &state_->gameArea);
-  if (camera != nullptr) state_->sprites->Draw(*camera, state_->gameArea.w, state_->gameArea.h);
-  const auto passes = DrawPasses();
+  SDL_RenderSetViewport(renderer, &gameArea);
+  if (camera != nullptr) state_->sprites->DrawPlanned();
   for (const auto& pass : passes) {
-    SDL_RenderSetViewport(renderer, &state_->gameArea);
-    pass.run(renderer, state_->gameArea);
+    SDL_RenderSetViewport(renderer, &gameArea);
+    pass.run(renderer, gameArea);
   }
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderPresent(renderer);
+  return true;
 }
 
 std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
@@ -312,12 +390,18 @@ std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
     }
     ApplySettings();
     const double start = now();
+    const std::int64_t presentedBefore = state_->presented;
     engine_.Step(static_cast<float>(start - last));
     last = start;
     ++ran;
     const int rate = Application::targetFrameRate;
-    if (rate > 0 && state_->appliedVSync == 0) {
-      nextFrame = std::max(nextFrame + 1.0 / rate, now() - 1.0 / rate);
+    // A synchronised present waits for the display; a frame not drawn waits as long itself.
+    const bool waitsForDisplay = state_->appliedVSync != 0 && state_->presented != presentedBefore;
+    const int pace = state_->appliedVSync == 0 ? rate : DisplayRefreshRate();
+    if (waitsForDisplay) {
+      nextFrame = now();
+    } else if (pace > 0) {
+      nextFrame = std::max(nextFrame + 1.0 / pace, now() - 1.0 / pace);
       const double wait = nextFrame - now();
       if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
@@ -328,6 +412,7 @@ std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
 }
 
 int SdlBackend::stoppedBy() const { return state_->stoppedBy; }
+std::int64_t SdlBackend::framesPresented() const { return state_->presented; }
 
 int SdlBackend::AddEventHandler(EventHandler handler) {
   const int id = NextId();
@@ -349,15 +434,15 @@ void SdlBackend::RemoveEventFilter(int id) {
   std::erase_if(EventFilters(), [id](const auto& f) { return f.id == id; });
 }
 
-int SdlBackend::AddDrawPass(DrawPass pass) {
+int SdlBackend::AddDrawPass(DrawPass pass, PictureKey key) {
   const int id = NextId();
-  DrawPasses().push_back({id, std::move(pass)});
+  DrawPasses().push_back({id, std::move(pass), std::move(key)});
   return id;
 }
 
-int SdlBackend::AddBackdropPass(DrawPass pass) {
+int SdlBackend::AddBackdropPass(DrawPass pass, PictureKey key) {
   const int id = NextId();
-  BackdropPasses().push_back({id, std::move(pass)});
+  BackdropPasses().push_back({id, std::move(pass), std::move(key)});
   return id;
 }
 

@@ -12,6 +12,9 @@
 //   SdlBackend::AddDrawPass       draws after the sprites, inside the game area (the user interface);
 //   SdlBackend::AddBackdropPass   draws before the sprites, over the camera's background colour;
 //   Engine::AddFrameService       per-frame work before or after the game's update (audio, adverts).
+// Every frame runs the engine's step; the window is drawn again only when the frame's picture differs
+// from the one it shows (see FramePicture), or the window lost its pixels. A pass tells its part of the
+// picture through its PictureKey; a pass without one is drawn every frame.
 // Handlers and passes can be added before or after the window opens. While the window is open the
 // clipboard is the system's (SdlClipboard), and cameras with a target texture are drawn into it
 // (SdlCameraTargets).
@@ -32,6 +35,7 @@ struct SDL_Window;
 namespace platform {
 
 class Engine;
+class FramePicture;
 
 class SdlBackend {
  public:
@@ -39,6 +43,9 @@ class SdlBackend {
   // True when it took the event: no handler sees it then.
   using EventFilter = std::function<bool(const SDL_Event&)>;
   using DrawPass = std::function<void(SDL_Renderer* renderer, const SDL_Rect& gameArea)>;
+  // Adds to `picture` all that the pass's drawing of this frame depends on; called every frame before
+  // the pass may draw, so it may also work out what to draw.
+  using PictureKey = std::function<void(const SDL_Rect& gameArea, FramePicture& picture)>;
 
   explicit SdlBackend(Engine& engine);
   ~SdlBackend();
@@ -56,6 +63,10 @@ class SdlBackend {
   SDL_Renderer* renderer() const;
   // The game area in renderer pixels (origin upper-left, as SDL draws).
   const SDL_Rect& gameArea() const;
+  // Keeps a strip right below the game area, `heightPerWidth` times its width high, out of the
+  // letterbox rather than over the game: the advert overlay's bottom banners go there, so they cover
+  // none of the game's buttons.
+  void ReserveStripBelow(float heightPerWidth);
   // A window point (SDL mouse or touch coordinates) as a Screen point: pixels of the game area from its
   // lower-left corner. Points in the letterbox bars fall outside 0..Screen size.
   Vec2 WindowToScreen(float windowX, float windowY) const;
@@ -65,8 +76,10 @@ class SdlBackend {
   static void RemoveEventHandler(int id);
   static int AddEventFilter(EventFilter filter);
   static void RemoveEventFilter(int id);
-  static int AddDrawPass(DrawPass pass);
-  static int AddBackdropPass(DrawPass pass);
+  static int AddDrawPass(DrawPass pass, PictureKey key = nullptr);
+  static int AddBackdropPass(DrawPass pass, PictureKey key = nullptr);
+  // The frames drawn and shown since the window opened.
+  std::int64_t framesPresented() const;
   // Removes a draw or backdrop pass.
   static void RemoveDrawPass(int id);
 
@@ -77,7 +90,10 @@ class SdlBackend {
   void KeepMinimumSize();
   void SetFullScreen(bool on);
   void ApplySettings();
+  int DisplayRefreshRate() const;
   void Draw();
+  // Draws the frame unless its picture is the one the window shows; true when it drew.
+  bool DrawIfChanged();
 
   static inline SdlBackend* current_ = nullptr;
   Engine& engine_;

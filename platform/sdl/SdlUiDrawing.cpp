@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -17,7 +19,9 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UiDrawList.h"
+#include "platform/sdl/FramePicture.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlShownCopy.h"
 
 namespace platform {
 namespace {
@@ -145,23 +149,38 @@ std::string WrapLines(TTF_Font* font, const std::string& text, int width) {
 
 struct SdlUiDrawing::Impl {
   SDL_Renderer* renderer = nullptr;
+  // Shown copies only pay where every pixel of a copy is the processor's work.
+  bool software = false;
   bool ttfStarted = false;
   std::map<std::pair<bool, int>, FontPtr> fonts;  // (bold, pixel size)
   // Sprites are kept alive by the cache so a freed sprite's address is never taken for another.
   struct ScaledTexture {
     SpritePtr sprite;
     TexturePtr texture;
+    std::uint64_t serial = 0;
     long lastUse = 0;
   };
   std::map<std::tuple<const Sprite*, int, int>, ScaledTexture> scaled;
+  std::map<std::tuple<const Sprite*, int, int, Tint>, ScaledTexture> shown;
   struct CachedText {
     TexturePtr texture;
+    std::uint64_t serial = 0;
     int width = 0, height = 0;
     long lastUse = 0;
   };
   // Text, size, bold, wrap, wrap width, alignment (wrapped lines are aligned inside the texture).
   std::map<std::tuple<std::string, int, bool, bool, int, int>, CachedText> texts;
   long frame = 0;
+  // One copy or fill of the user interface; a fill has no texture.
+  struct Command {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+  };
+  // What Plan worked out for each layer, for DrawPlanned.
+  std::array<std::vector<Command>, 3> planned;
 
   TTF_Font* Font(bool bold, int size) {
     auto& slot = fonts[{bold, size}];
@@ -173,12 +192,12 @@ struct SdlUiDrawing::Impl {
   // pixel for pixel instead of stretching and blending in one slow pass every frame, and a glyph icon
   // drawn small keeps its thin strokes (see ResizePixels). Slides move widgets without resizing them, so
   // the same textures serve frame after frame.
-  SDL_Texture* SpriteTexture(const SpritePtr& sprite, int width, int height) {
+  const ScaledTexture* SpriteTexture(const SpritePtr& sprite, int width, int height) {
     const auto key = std::make_tuple(sprite.get(), width, height);
     auto it = scaled.find(key);
     if (it != scaled.end()) {
       it->second.lastUse = frame;
-      return it->second.texture.get();
+      return &it->second;
     }
     std::vector<Color32> pixels = ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height);
     if (pixels.empty()) return nullptr;
@@ -191,8 +210,23 @@ struct SdlUiDrawing::Impl {
     entry.lastUse = frame;
     if (!entry.texture) return nullptr;
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.serial = NextTextureSerial();
     if (scaled.size() >= kMaxCachedTexts) TrimScaled();
-    return scaled.emplace(key, std::move(entry)).first->second.texture.get();
+    return &scaled.emplace(key, std::move(entry)).first->second;
+  }
+
+  // The sprite at the size and colour it is shown with (see SdlShownCopy), once it is shown so in two
+  // plans running (each layer is planned once a frame); null before.
+  const ScaledTexture* ShownTexture(const SpritePtr& sprite, int width, int height, Tint tint) {
+    ScaledTexture& s = shown[std::make_tuple(sprite.get(), width, height, tint)];
+    const bool shownJustBefore = s.lastUse > 0 && frame - s.lastUse <= 2;
+    s.lastUse = frame;
+    if (s.texture || !shownJustBefore) return s.texture ? &s : nullptr;
+    s.sprite = sprite;
+    s.texture.reset(MakeShownTexture(renderer, ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height),
+                                     width, height, tint, DrawnIntoFormat(renderer)));
+    s.serial = NextTextureSerial();
+    return s.texture ? &s : nullptr;
   }
 
   // Drops the sizes not drawn in the last few frames (pulsing sparkles make a new size every frame).
@@ -232,6 +266,7 @@ struct SdlUiDrawing::Impl {
     SDL_FreeSurface(surface);
     if (!cached.texture) return nullptr;
     SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
+    cached.serial = NextTextureSerial();
     if (texts.size() >= kMaxCachedTexts) TrimTexts();
     return &texts.emplace(key, std::move(cached)).first->second;
   }
@@ -265,15 +300,23 @@ bool SdlUiDrawing::InstallGlyphs() {
 
 SdlUiDrawing::SdlUiDrawing(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
+  SDL_RendererInfo info;
+  impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   impl_->ttfStarted = InstallGlyphs();
 }
 
 SdlUiDrawing::SdlUiDrawing(SdlBackend& backend) : SdlUiDrawing(backend.renderer()) {
   // The backend has already set the renderer's viewport to the game area: draw from its origin.
   backdropPass_ = SdlBackend::AddBackdropPass(
-      [this](SDL_Renderer*, const SDL_Rect& area) { Draw(SDL_Rect{0, 0, area.w, area.h}, UiLayer::backdrop); });
+      [this](SDL_Renderer*, const SDL_Rect&) { DrawPlanned(UiLayer::backdrop); },
+      [this](const SDL_Rect& area, FramePicture& picture) {
+        Plan(SDL_Rect{0, 0, area.w, area.h}, UiLayer::backdrop, picture);
+      });
   drawPass_ = SdlBackend::AddDrawPass(
-      [this](SDL_Renderer*, const SDL_Rect& area) { Draw(SDL_Rect{0, 0, area.w, area.h}, UiLayer::overSprites); });
+      [this](SDL_Renderer*, const SDL_Rect&) { DrawPlanned(UiLayer::overSprites); },
+      [this](const SDL_Rect& area, FramePicture& picture) {
+        Plan(SDL_Rect{0, 0, area.w, area.h}, UiLayer::overSprites, picture);
+      });
 }
 
 SdlUiDrawing::~SdlUiDrawing() {
@@ -282,13 +325,23 @@ SdlUiDrawing::~SdlUiDrawing() {
   impl_->texts.clear();
   impl_->fonts.clear();
   impl_->scaled.clear();
+  impl_->shown.clear();
 }
 
 bool SdlUiDrawing::fontsReady() const { return impl_->ttfStarted && impl_->Font(false, 32) != nullptr; }
 
 void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
+  FramePicture unused;
+  Plan(viewport, layer, unused);
+  DrawPlanned(layer);
+}
+
+void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& picture) {
   Impl& d = *impl_;
   ++d.frame;
+  std::erase_if(d.shown, [&d](const auto& s) { return d.frame - s.second.lastUse > 4; });
+  std::vector<Impl::Command>& planned = d.planned[static_cast<std::size_t>(layer)];
+  planned.clear();
   const float scale = static_cast<float>(viewport.w) / static_cast<float>(Screen::kReferenceWidth);
   const auto toPixels = [&](const Rect& r) {
     SDL_FRect p;
@@ -298,18 +351,24 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
     p.h = r.height * scale;
     return p;
   };
-  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  const auto add = [&](Impl::Command command) {
+    picture.Add(command.serial);
+    for (const int v : {command.src.x, command.src.y, command.src.w, command.src.h}) picture.Add(v);
+    for (const float v : {command.dst.x, command.dst.y, command.dst.w, command.dst.h}) picture.Add(v);
+    for (const Uint8 v : {command.r, command.g, command.b, command.a}) picture.Add(v);
+    planned.push_back(command);
+  };
   for (const UiDrawItem& item : CollectUiDrawItems(layer)) {
     const Color c = item.color;
     if (c.a <= 0.0f || item.rect.width <= 0 || item.rect.height <= 0) continue;
     SDL_FRect dst = toPixels(item.rect);
+    const Uint8 r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a);
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
       const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
       if (fill <= 0) continue;
       if (!image->sprite) {
         dst.w *= fill;
-        SDL_SetRenderDrawColor(d.renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-        SDL_RenderFillRectF(d.renderer, &dst);
+        add({nullptr, 0, {}, dst, r, g, b, a});
         continue;
       }
       const auto sw = static_cast<float>(image->sprite->width());
@@ -321,14 +380,17 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
       const SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                         static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
       if (at.w <= 0 || at.h <= 0) continue;
-      SDL_Texture* texture = d.SpriteTexture(image->sprite, at.w, at.h);
-      if (texture == nullptr) continue;
       const int shown = static_cast<int>(std::lround(static_cast<float>(at.w) * fill));
-      const SDL_Rect src{0, 0, shown, at.h};
-      const SDL_Rect part{at.x, at.y, shown, at.h};
-      SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-      SDL_SetTextureAlphaMod(texture, ToByte(c.a));
-      SDL_RenderCopy(d.renderer, texture, &src, &part);
+      const SDL_FRect part{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(shown),
+                           static_cast<float>(at.h)};
+      if (const Impl::ScaledTexture* tinted =
+              d.software ? d.ShownTexture(image->sprite, at.w, at.h, TintOf(r, g, b, a)) : nullptr) {
+        add({tinted->texture.get(), tinted->serial, SDL_Rect{0, 0, shown, at.h}, part, 255, 255, 255, 255});
+        continue;
+      }
+      const Impl::ScaledTexture* texture = d.SpriteTexture(image->sprite, at.w, at.h);
+      if (texture == nullptr) continue;
+      add({texture->texture.get(), texture->serial, SDL_Rect{0, 0, shown, at.h}, part, r, g, b, a});
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       if (text->text.empty() || !d.ttfStarted) continue;
       int size = std::max(1, static_cast<int>(std::lround(text->fontSize * item.scale * scale)));
@@ -340,8 +402,6 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
       float x = dst.x + (dst.w - w) * 0.5f;
       if (text->alignment == TextAlignment::Left) x = dst.x;
       if (text->alignment == TextAlignment::Right) x = dst.x + dst.w - w;
-      SDL_SetTextureColorMod(cached->texture.get(), ToByte(c.r), ToByte(c.g), ToByte(c.b));
-      SDL_SetTextureAlphaMod(cached->texture.get(), ToByte(c.a));
       if (text->clipToRect && (h > dst.h || w > dst.w)) {
         const float shownW = std::min(w, dst.w);
         float shownH = std::min(h, dst.h);
@@ -354,12 +414,27 @@ void SdlUiDrawing::Draw(const SDL_Rect& viewport, UiLayer layer) {
         const SDL_Rect src{0, 0, static_cast<int>(shownW), static_cast<int>(shownH)};
         const SDL_FRect part{std::round(x), std::round(h > dst.h ? dst.y : dst.y + (dst.h - h) * 0.5f),
                              static_cast<float>(src.w), static_cast<float>(src.h)};
-        SDL_RenderCopyF(d.renderer, cached->texture.get(), &src, &part);
+        add({cached->texture.get(), cached->serial, src, part, r, g, b, a});
         continue;
       }
       const SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
-      SDL_RenderCopyF(d.renderer, cached->texture.get(), nullptr, &at);
+      add({cached->texture.get(), cached->serial, SDL_Rect{0, 0, cached->width, cached->height}, at, r, g, b, a});
     }
+  }
+}
+
+void SdlUiDrawing::DrawPlanned(UiLayer layer) {
+  Impl& d = *impl_;
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  for (const Impl::Command& command : d.planned[static_cast<std::size_t>(layer)]) {
+    if (command.texture == nullptr) {
+      SDL_SetRenderDrawColor(d.renderer, command.r, command.g, command.b, command.a);
+      SDL_RenderFillRectF(d.renderer, &command.dst);
+      continue;
+    }
+    SDL_SetTextureColorMod(command.texture, command.r, command.g, command.b);
+    SDL_SetTextureAlphaMod(command.texture, command.a);
+    SDL_RenderCopyF(d.renderer, command.texture, &command.src, &command.dst);
   }
 }
 

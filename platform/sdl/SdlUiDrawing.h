@@ -17,6 +17,7 @@ struct SDL_Rect;
 
 namespace platform {
 
+class FramePicture;
 class SdlBackend;
 
 class SdlUiDrawing {
@@ -33,7 +34,10 @@ class SdlUiDrawing {
   // False when the font could not be opened; images are drawn all the same.
   bool fontsReady() const;
   void Draw(const SDL_Rect& viewport, UiLayer layer = UiLayer::all);
-
+  // Draw in two steps: Plan works out what the layer draws and adds it to `picture`; DrawPlanned draws
+  // the layer's last plan.
+  void Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& picture);
+  void DrawPlanned(UiLayer layer);
 
  private:
   struct Impl;

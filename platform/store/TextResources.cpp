@@ -47,6 +47,7 @@ std::optional<std::string> TextResources::Load(std::string_view name) {
     if (!in) return std::nullopt;
     // Read in blocks: the stream-buffer iterators trip GCC's null-dereference warning when optimised.
     std::string text;
+    if (const auto size = std::filesystem::file_size(candidate, error); !error) text.reserve(size);
     char block[4096];
     while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<std::size_t>(in.gcount()));
     return text;

@@ -23,6 +23,11 @@ TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
   EXPECT_FALSE(window.frames.has_value()) << "a window runs until it is closed";
   EXPECT_TRUE(window.scene.empty()) << "the main scene";
   EXPECT_TRUE(CommandLine::Parse({"-h"}).help);
+  EXPECT_FALSE(window.devAutoplay);
+
+  const CommandLine autoplay = CommandLine::Parse({"--dev-autoplay", "--data-dir", "shots"});
+  EXPECT_TRUE(autoplay.error.empty()) << autoplay.error;
+  EXPECT_TRUE(autoplay.devAutoplay);
 
   const CommandLine session = CommandLine::Parse({"--dev-session", "/tmp/notes", "--dev-seed", "4294967295"});
   EXPECT_TRUE(session.error.empty()) << session.error;
@@ -58,6 +63,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--set", "ads.init"},
       {"--set", "=never"},
       {"--headless", "--frames", "10", "extra"},
+      {"--dev-autoplay"},
+      {"--dev-autoplay", "--data-dir", ""},
+      {"--dev-autoplay", "--headless", "--frames", "10"},
   };
   for (const auto& args : refused) {
     std::string shown;
@@ -65,6 +73,8 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
     EXPECT_FALSE(CommandLine::Parse(args).error.empty()) << shown;
   }
   EXPECT_TRUE(CommandLine::Parse({"--headless", "--frames", "0"}).error.empty()) << "zero frames is a valid start-up check";
+  // The autoplay saves its wins: without a folder of its own it would write into the player's store.
+  EXPECT_NE(CommandLine::Parse({"--dev-autoplay"}).error.find("--data-dir"), std::string::npos);
 }
 
 }  // namespace

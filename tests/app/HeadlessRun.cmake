@@ -42,3 +42,20 @@ execute_process(COMMAND "${TONEPATH}" --headless --frames 1 --scene NoSuchScene 
 if(rc EQUAL 0 OR NOT err MATCHES "no scene")
   message(FATAL_ERROR "an unknown scene must be refused with a message: status ${rc}, ${err}")
 endif()
+
+# The development autoplay: refused without a folder of its own; with one, it plays the first levels of
+# the advanced pack in a short run and leaves a picture of each.
+execute_process(COMMAND "${TONEPATH}" --headless --frames 1 --dev-autoplay
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 100)
+if(rc EQUAL 0 OR NOT err MATCHES "--data-dir")
+  message(FATAL_ERROR "--dev-autoplay without --data-dir must be refused with a message: status ${rc}, ${err}")
+endif()
+set(AUTOPLAY_DIR "${DATA_DIR}-autoplay")
+file(REMOVE_RECURSE "${AUTOPLAY_DIR}")
+execute_process(COMMAND "${TONEPATH}" --headless --frames 600 --dev-autoplay --data-dir "${AUTOPLAY_DIR}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+file(GLOB first "${AUTOPLAY_DIR}/level001*.png")
+file(GLOB second "${AUTOPLAY_DIR}/level002*.png")
+if(NOT rc EQUAL 0 OR NOT first OR NOT second)
+  message(FATAL_ERROR "a short autoplay run left no pictures of levels 1 and 2: status ${rc}\n${out}${err}")
+endif()

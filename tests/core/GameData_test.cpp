@@ -282,6 +282,36 @@ TEST_F(StoredLevelTest, LoadsPackRowsAndCustomSlots) {
   EXPECT_EQ(model.GetLevelString(5, 9), "");
 }
 
+// A level built again (a restart, the next attempt) must come out as fresh as the first time, and a row
+// that changed on disk must be read as it is now.
+TEST_F(StoredLevelTest, LoadingAgainResetsThePlayAndReadsTheRowAsItIsNow) {
+  GameData model;
+  model.difficulty = 2;
+  model.cLevel = 0;
+  ASSERT_TRUE(model.LoadLevel(false, "", 0));
+  const platform::JsonNode firstLevel = model.levelData;
+  const platform::JsonNode firstColors = model.dotColors;
+  const std::vector<std::int32_t> firstDots = model.DotColorData;
+  model.ColorData.assign(model.ColorData.size(), 2);
+  model.paths[1] = {0, 1, 2};
+  model.linkedVorkets[1] = 1;
+  model.levelData = platform::JsonNode::MakeArray();
+  model.dotColors = platform::JsonNode::MakeArray();
+
+  ASSERT_TRUE(model.LoadLevel(false, "", 0));
+  EXPECT_EQ(model.levelData, firstLevel);
+  EXPECT_EQ(model.dotColors, firstColors);
+  EXPECT_EQ(model.DotColorData, firstDots);
+  EXPECT_EQ(model.ColorData, std::vector<std::int32_t>(25, 0));
+  EXPECT_TRUE(model.paths[1].empty());
+  EXPECT_EQ(model.linkedVorkets[1], 0);
+
+  std::ofstream(root_ / "data" / "levels" / "2", std::ios::binary) << ThreePaths("[{\"b\":7}]") << "\n";
+  ASSERT_TRUE(model.LoadLevel(false, "", 0));
+  EXPECT_EQ(model.bsize, 6);
+  EXPECT_EQ(DotsOfThreePaths(model), (std::vector<int>{7, 7, 2, 2, 3, 3}));
+}
+
 TEST_F(StoredLevelTest, TestModeStillNeedsAValidStoredLevel) {
   GameData model;
   model.isTesting = true;

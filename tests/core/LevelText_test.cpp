@@ -77,6 +77,11 @@ TEST(LevelText, SplitRowsKeepsEmptyPiecesAndCarriageReturns) {
   EXPECT_EQ(rows[3], "c");
   EXPECT_EQ(rows[4], "");
   EXPECT_EQ(LevelText::SplitRows("").size(), 1u);
+  for (const char* pack : {"a\r\nb\n\nc\n", "", "one", "\n\n", "x\ny"}) {
+    const auto all = LevelText::SplitRows(pack);
+    for (std::size_t row = 0; row <= all.size(); ++row)
+      EXPECT_EQ(LevelText::RowAt(pack, row), row < all.size() ? all[row] : "") << pack << " row " << row;
+  }
 }
 
 TEST(LevelText, CellOfRefusesPointsOffTheBoard) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <numeric>
 #include <set>
@@ -214,6 +215,33 @@ TEST(FrontierCounter, TheCountDoesNotDependOnHowTheBoardIsTurned) {
         turned.dots.push_back({Symmetry::Map(dots[0], puzzle.size, which), Symmetry::Map(dots[1], puzzle.size, which)});
       }
       EXPECT_EQ(FrontierCounter::CountAll(turned), count) << "symmetry " << which;
+    }
+  }
+}
+
+// The race of four sweeps drops some and lets whichever finishes first answer; on random 12 x 12
+// coverings, where the sides differ most, the answer must still be what any single full sweep gives,
+// with and without spelling and counted exactly; under a budget it is that answer or a clear giving up.
+TEST(FrontierCounter, TheRaceAnswersAsOneSweepDoes) {
+  Rng rng(53);
+  int counted = 0;
+  for (int trial = 0; counted < 24; ++trial) {
+    const std::optional<Solution> cover = Generator::RandomCover(12, rng.Between(3, 10), rng);
+    if (!cover || cover->paths.size() > static_cast<std::size_t>(Solver::kMaxPairs)) continue;
+    ++counted;
+    const Puzzle puzzle = PuzzleOf(*cover);
+    const int side = trial % 4;
+    const FrontierCount alone = FrontierCounter::CountSome(puzzle, 3, 0, INT_MAX, side);
+    ASSERT_TRUE(alone.exact);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", side " << side << ", count " << alone.count);
+    EXPECT_EQ(FrontierCounter::Count(puzzle, 3, 3).count, alone.count);
+    EXPECT_EQ(FrontierCounter::Count(puzzle, 3).count, alone.count);
+    EXPECT_EQ(std::min<std::uint64_t>(FrontierCounter::CountAll(puzzle).Clamped(), 3), static_cast<std::uint64_t>(alone.count));
+    const FrontierCount budgeted = FrontierCounter::Count(puzzle, 3, 0, 60000);
+    if (budgeted.exact) {
+      EXPECT_EQ(budgeted.count, alone.count);
+    } else {
+      EXPECT_EQ(budgeted.count, 0);
     }
   }
 }

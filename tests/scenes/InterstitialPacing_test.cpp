@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "menus/MenuServices.h"
+#include "services/AdvertService.h"
 #include "platform/engine/Time.h"
 #include "tests/scenes/MainRoadFixture.h"
 

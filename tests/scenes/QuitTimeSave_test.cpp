@@ -82,6 +82,7 @@ TEST_F(QuitTimeSaveTest, ExitDialogSavesRemovesTheBannerReportsThenFadesAndQuits
     }
     if (call == "DestroyBanner") {
       EXPECT_EQ(AnalyticsLines(), std::vector<std::string>{}) << "the quit report comes after the banner";
+      EXPECT_FALSE(fader->fadingToBlack) << "and so does the fade";
     }
   };
   ClickAt(CentreOf("exitConfirmBGButtonImage"));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/MenuServices.h"
+#include "services/AdvertService.h"
 
 namespace tonepath::test {
 

@@ -4,6 +4,7 @@
 // editor with a drawn level and its grid question. Each is checked for being drawn at all; with
 // TONEPATH_SCREENSHOT_DIR set they are written there as PNG files (docs/ and the README's pictures come
 // from here).
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -76,6 +77,34 @@ TEST_F(ScreenshotsTest, MainRoad) {
   Settle();
   Shot("finish-screen");
   ThemeShot("finish-screen-day");
+}
+
+// From the second frame on the software renderer draws what stays on screen from copies made at its
+// shown size and colour: a level in play (board, dots, a path, panels, texts) must look as its first
+// frame drew it, but for the blend's rounding on soft edges.
+TEST_F(ScreenshotsTest, ALevelDrawnAgainLooksAsItsFirstFrame) {
+  StepSeconds(2.0f);
+  Click("menu_button_bg_play");
+  Click("menu_button_bg_difficulty_beginner");
+  Click("level1");
+  Stroke(Solution().front());
+  ASSERT_TRUE(frame->Draw());
+  const auto first = frame->ReadPixels();
+  frame->Draw();
+  frame->Draw();
+  const auto again = frame->ReadPixels();
+  ASSERT_EQ(first.size(), again.size());
+  int worst = 0;
+  double total = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const auto& a = first[i];
+    const auto& b = again[i];
+    const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    worst = std::max(worst, d);
+    total += d;
+  }
+  EXPECT_LE(worst, 10);
+  EXPECT_LT(total / static_cast<double>(first.size()), 0.25);
 }
 
 TEST_F(ScreenshotsTest, SettingsAndDialogs) {

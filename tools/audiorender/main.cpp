@@ -23,7 +23,7 @@ bool WriteWav(const std::filesystem::path& path, const platform::AudioClip& clip
   std::ofstream out(path, std::ios::binary);
   const auto channels = static_cast<std::uint16_t>(clip.channels());
   const auto rate = static_cast<std::uint32_t>(clip.sampleRate());
-  const auto dataBytes = static_cast<std::uint32_t>(clip.samples().size() * 2);
+  const auto dataBytes = static_cast<std::uint32_t>(clip.sampleCount() * 2);
   out.write("RIFF", 4);
   Put32(out, 36 + dataBytes);
   out.write("WAVEfmt ", 8);
@@ -36,8 +36,8 @@ bool WriteWav(const std::filesystem::path& path, const platform::AudioClip& clip
   Put16(out, 16);
   out.write("data", 4);
   Put32(out, dataBytes);
-  for (float s : clip.samples()) {
-    const long v = std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f);
+  for (std::size_t i = 0; i < clip.sampleCount(); ++i) {
+    const long v = std::lround(std::fmax(-1.0f, std::fmin(1.0f, clip.sample(i))) * 32767.0f);
     Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
   }
   return static_cast<bool>(out);

@@ -28,9 +28,7 @@ void Normalise(std::vector<float>& samples, float peak) {
   for (float& s : samples) s *= scale;
 }
 
-AudioClipPtr Score::Render(std::string name, int sampleRate, float peak, bool loop, float length) const {
-  const float clipSeconds = length > 0.0f ? length : end();
-  const auto frames = static_cast<std::size_t>(std::ceil(clipSeconds * static_cast<float>(sampleRate)));
+std::vector<float> Score::RenderSamples(int sampleRate, float peak, bool loop, std::size_t frames) const {
   const auto rendered = std::max(frames, static_cast<std::size_t>(std::ceil(end() * static_cast<float>(sampleRate))));
   // A song's hundreds of notes are shared among a few threads, each into its own buffer, then summed in
   // a fixed order so the clip is the same on every run.
@@ -52,7 +50,16 @@ AudioClipPtr Score::Render(std::string name, int sampleRate, float peak, bool lo
   }
   samples.resize(frames);
   Normalise(samples, peak);
-  return MakeClip(std::move(name), sampleRate, std::move(samples));
+  return samples;
+}
+
+AudioClipPtr Score::Render(std::string name, int sampleRate, float peak, bool loop, float length) const {
+  const float clipSeconds = length > 0.0f ? length : end();
+  const auto frames = static_cast<std::size_t>(std::ceil(clipSeconds * static_cast<float>(sampleRate)));
+  // The score is copied into the clip's source, so the clip outlives it; timbres are static tables.
+  auto source = [score = *this, sampleRate, peak, loop, frames] { return score.RenderSamples(sampleRate, peak, loop, frames); };
+  return std::make_shared<const AudioClip>(std::move(name), sampleRate, 1, static_cast<int>(frames),
+                                           AudioClip::SampleSource(std::move(source)));
 }
 
 }  // namespace platform::synth

@@ -26,11 +26,13 @@ class Score {
   // The end of the last note.
   float end() const;
 
-  // Renders the notes into a mono clip of `length` seconds (the score's end when 0), scaled so its
-  // loudest sample is `peak`.
+  // A mono clip of `length` seconds (the score's end when 0) that renders the notes, scaled so its
+  // loudest sample is `peak`, when it is first mixed (see AudioClip).
   AudioClipPtr Render(std::string name, int sampleRate, float peak, bool loop = false, float length = 0.0f) const;
 
  private:
+  std::vector<float> RenderSamples(int sampleRate, float peak, bool loop, std::size_t frames) const;
+
   struct Placed {
     const Timbre* timbre;
     Note note;

@@ -4,7 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <future>
+#include <malloc.h>
+#include <mutex>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/synth/Instruments.h"
@@ -23,6 +24,8 @@ constexpr float kNoteLoudness = 0.16f;
 
 // Where each colour starts on the pentatonic ladder (rung 5 is C4, rung 10 is C5).
 constexpr std::array<int, kColourCount> kColourFirstRung = {7, 12, 5, 6, 15, 10, 3, 10, 8, 13, 7, 9, 4, 12, 5, 6};
+
+std::size_t NoteFrames(int sampleRate) { return static_cast<std::size_t>(kNoteSeconds * static_cast<float>(sampleRate)); }
 
 int LadderPitch(int rung) {
   static constexpr std::array<int, 5> kPentatonic = {0, 2, 4, 7, 9};
@@ -51,14 +54,14 @@ void Chord(Score& s, const Timbre& timbre, std::initializer_list<float> pitches,
 // The eight notes of one colour, all scaled alike so they stay even with each other. Every colour is set
 // to the same loudness over the part of a note heard while a path is drawn, within the peak limit, so a
 // slow-rising choir is not buried under a struck bell.
-std::vector<AudioClipPtr> RenderColour(int colour, int sampleRate) {
+std::vector<std::vector<float>> RenderColour(int colour, int sampleRate) {
   const Timbre& timbre = Colour(colour);
   const auto heard = static_cast<std::size_t>(kNoteHeardSeconds * static_cast<float>(sampleRate));
   std::vector<std::vector<float>> rendered;
   float loudest = 0.0f;
   double energy = 0.0;
   for (int i = 0; i < SoundBank::kNotesPerColour; ++i) {
-    std::vector<float> samples(static_cast<std::size_t>(kNoteSeconds * static_cast<float>(sampleRate)), 0.0f);
+    std::vector<float> samples(NoteFrames(sampleRate), 0.0f);
     RenderNote(timbre, Note{0.0f, kNoteSeconds, static_cast<float>(SoundBank::NotePitch(colour, i)), 1.0f, 0.0f}, samples,
                sampleRate);
     for (float s : samples) loudest = std::max(loudest, std::abs(s));
@@ -67,11 +70,28 @@ std::vector<AudioClipPtr> RenderColour(int colour, int sampleRate) {
   }
   const auto rms = static_cast<float>(std::sqrt(energy / static_cast<double>(heard * rendered.size())));
   const float scale = loudest > 0.0f ? std::min(kNoteLoudness / rms, kNotePeak / loudest) : 0.0f;
+  for (auto& samples : rendered)
+    for (float& s : samples) s *= scale;
+  return rendered;
+}
+
+// The colour's eight clips share one rendering (their scale depends on all eight): the first clip mixed
+// renders them all, and each clip then takes its own samples.
+std::vector<AudioClipPtr> ColourClips(int colour, int sampleRate) {
+  struct Shared {
+    std::once_flag once;
+    std::vector<std::vector<float>> notes;
+  };
+  auto shared = std::make_shared<Shared>();
   std::vector<AudioClipPtr> clips;
   for (int i = 0; i < SoundBank::kNotesPerColour; ++i) {
-    auto& samples = rendered[static_cast<std::size_t>(i)];
-    for (float& s : samples) s *= scale;
-    clips.push_back(MakeClip("Instrument" + std::to_string(colour) + "_" + std::to_string(i), sampleRate, std::move(samples)));
+    auto source = [shared, colour, sampleRate, i] {
+      std::call_once(shared->once, [&] { shared->notes = RenderColour(colour, sampleRate); });
+      return std::move(shared->notes[static_cast<std::size_t>(i)]);
+    };
+    clips.push_back(std::make_shared<const AudioClip>("Instrument" + std::to_string(colour) + "_" + std::to_string(i), sampleRate,
+                                                      1, static_cast<int>(NoteFrames(sampleRate)),
+                                                      AudioClip::SampleSource(std::move(source))));
   }
   return clips;
 }
@@ -142,17 +162,25 @@ AudioClipPtr CreditsSong(int sampleRate) {
 
 }  // namespace
 
-// The songs and the instrument notes are made on worker threads while this one makes the effects; they
-// share nothing but the read-only timbre tables, so start-up waits only for the longest of them.
+// Every clip renders when first mixed; Prepare renders them ahead, the menu's song first.
 SoundBank::SoundBank(int sampleRate) {
-  auto menu = std::async(std::launch::async, MenuSong, sampleRate);
-  auto credits = std::async(std::launch::async, CreditsSong, sampleRate);
-  std::vector<std::future<std::vector<AudioClipPtr>>> colours;
-  for (int colour = 1; colour <= kColourCount; ++colour) colours.push_back(std::async(std::launch::async, RenderColour, colour, sampleRate));
   AddEffects(sampleRate);
-  for (auto& colour : colours) notes_.push_back(colour.get());
-  clips_["MenuSong"] = menu.get();
-  clips_["CreditsSong"] = credits.get();
+  for (int colour = 1; colour <= kColourCount; ++colour) notes_.push_back(ColourClips(colour, sampleRate));
+  clips_["MenuSong"] = MenuSong(sampleRate);
+  clips_["CreditsSong"] = CreditsSong(sampleRate);
+}
+
+void SoundBank::Prepare(const std::stop_token& stop) const {
+  std::vector<AudioClipPtr> order{clip("MenuSong")};
+  for (const auto& [name, clip] : clips_) order.push_back(clip);
+  for (const auto& notes : notes_) order.insert(order.end(), notes.begin(), notes.end());
+  for (const AudioClipPtr& clip : order) {
+    if (stop.stop_requested()) break;
+    clip->data();
+  }
+  // The float buffers the clips were rendered in were freed into this thread's heap, which keeps them
+  // otherwise.
+  malloc_trim(0);
 }
 
 const SoundBank& SoundBank::Shared() {

@@ -23,8 +23,8 @@ SpritePtr MakeGlyphSprite(const std::string& utf8, int pixelSize, bool bold) {
   if (Maker()) {
     if (SpritePtr sprite = Maker()(utf8, size, bold)) return sprite;
   }
-  return std::make_shared<const Sprite>("glyph " + utf8, size, size,
-                                        std::vector<Color32>(static_cast<size_t>(size * size), Color32{255, 255, 255, 0}));
+  const auto clear = [size] { return std::vector<Color32>(static_cast<size_t>(size * size), Color32{255, 255, 255, 0}); };
+  return std::make_shared<const Sprite>("glyph " + utf8, size, size, Sprite::PixelSource(clear));
 }
 
 }  // namespace platform

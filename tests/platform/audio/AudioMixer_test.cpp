@@ -224,6 +224,66 @@ TEST_F(MixerTest, AdvanceTimeCarriesPartFramesSoThirtyFramesMakeOneSecond) {
   EXPECT_NEAR(channel.time(), 1.0f, 1.0f / 44100.0f);
 }
 
+// The headless clock advances without mixing; every voice, cut-off fade, loop and volume glide must end
+// exactly where rendering the same frames leaves it, or the sound after it would differ.
+TEST_F(MixerTest, AdvancingWithoutMixingLeavesEveryVoiceWhereRenderingWould) {
+  struct Case {
+    const char* name;
+    int frames;  // advanced or rendered before the comparison
+  };
+  const Case cases[] = {{"within one buffer", 100}, {"across buffers", 700}, {"past the one-shot's end", 3000},
+                        {"round the loop twice", 9000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::vector<float>> heard;
+    for (const bool mix : {true, false}) {
+      AudioMixer m{44100, 256};
+      AudioChannel music(m), effects(m);
+      music.SetClip(Ramp(4000, 1e-4f, 22050));
+      music.SetLoop(true);
+      music.Play();
+      effects.PlayOneShot(Ramp(2500, 2e-4f), 0.5f);
+      m.Advance(c.frames / 2);
+      if (mix) {
+        std::vector<float> out(static_cast<std::size_t>(c.frames - c.frames / 2) * 2);
+        m.Render(out);
+      } else {
+        m.Advance(c.frames - c.frames / 2);
+      }
+      music.SetVolume(0.25f);  // a glide that starts from the gain reached so far
+      effects.Stop();          // a cut that fades from it
+      std::vector<float> after(1024);
+      m.Render(after);
+      heard.push_back(after);
+    }
+    EXPECT_EQ(heard[0], heard[1]);
+  }
+}
+
+TEST_F(MixerTest, AClipFromASourceIsRenderedOnceWhenFirstMixedAndNotByAdvancing) {
+  int renders = 0;
+  auto clip = std::make_shared<const AudioClip>("made later", 44100, 1, 300, [&renders] {
+    ++renders;
+    return std::vector<float>(200, 0.25f);  // short of the length it promised: the rest is silence
+  });
+  EXPECT_EQ(clip->frames(), 300);
+  AudioChannel channel(mixer);
+  channel.SetClip(clip);
+  channel.Play();
+  mixer.Advance(100);
+  EXPECT_EQ(renders, 0);
+  EXPECT_FALSE(clip->samplesMade());
+  const std::vector<float> out = Render(256);
+  EXPECT_EQ(renders, 1);
+  EXPECT_FLOAT_EQ(Left(out, 0), 0.25f);
+  EXPECT_FLOAT_EQ(Left(out, 99), 0.25f);
+  EXPECT_EQ(Left(out, 100), 0.0f);
+  EXPECT_EQ(clip->sampleCount(), 300u);
+  channel.PlayOneShot(clip);
+  Render(64);
+  EXPECT_EQ(renders, 1);
+}
+
 TEST_F(MixerTest, ChannelsOutlivingTheirMixerAreSafe) {
   auto doomed = std::make_unique<AudioMixer>();
   AudioChannel channel(*doomed);

@@ -13,7 +13,7 @@ namespace {
 
 float Peak(const AudioClip& clip) {
   float peak = 0.0f;
-  for (float s : clip.samples()) peak = std::max(peak, std::abs(s));
+  for (std::size_t i = 0; i < clip.sampleCount(); ++i) peak = std::max(peak, std::abs(clip.sample(i)));
   return peak;
 }
 
@@ -23,7 +23,7 @@ double EnergyAt(const AudioClip& clip, double hz, int frames) {
   const double coefficient = 2.0 * std::cos(w);
   double s1 = 0.0, s2 = 0.0;
   for (int i = 0; i < std::min(frames, clip.frames()); ++i) {
-    const double s0 = static_cast<double>(clip.samples()[static_cast<std::size_t>(i)]) + coefficient * s1 - s2;
+    const double s0 = static_cast<double>(clip.sample(static_cast<std::size_t>(i))) + coefficient * s1 - s2;
     s2 = s1;
     s1 = s0;
   }
@@ -46,10 +46,12 @@ TEST(SoundBankTest, EveryClipIsAudibleUnclippedAndStartsAndEndsQuietly) {
     EXPECT_GT(clip->length(), 0.04f);
     EXPECT_GT(Peak(*clip), 0.2f);
     EXPECT_LE(Peak(*clip), 0.5f + 1e-6f);
-    EXPECT_LT(std::abs(clip->samples().front()), 0.02f);
+    const float first = clip->sample(0);
+    const float last = clip->sample(clip->sampleCount() - 1);
+    EXPECT_LT(std::abs(first), 0.02f);
     const bool loops = std::string_view(name).ends_with("Song");
     // A looping song must join its own start; an effect must have faded out.
-    const float seam = loops ? clip->samples().back() - clip->samples().front() : clip->samples().back();
+    const float seam = loops ? last - first : last;
     EXPECT_LT(std::abs(seam), 0.02f);
   }
   EXPECT_EQ(bank.clip("NoSuchClip"), nullptr);

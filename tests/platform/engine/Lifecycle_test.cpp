@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "EventLog.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -99,6 +102,38 @@ TEST_F(LifecycleTest, ObjectMadeDuringAFrameWakesAtOnceAndStartsInTheNext) {
   EXPECT_EQ(log, (Log{"Made.Awake", "Made.OnEnable"}));
   engine.Step(kFrame);
   EXPECT_EQ(log, (Log{"Made.Awake", "Made.OnEnable", "Made.Start", "Made.Update", "Made.LateUpdate"}));
+}
+
+// Runs a callback when enabled: a behaviour that changes the hierarchy in the middle of a walk.
+class OnEnableHook : public Behaviour {
+ public:
+  explicit OnEnableHook(std::function<void()> hook) : hook_(std::move(hook)) {}
+  void OnEnable() override { hook_(); }
+
+ private:
+  std::function<void()> hook_;
+};
+
+TEST_F(LifecycleTest, AWalkGoesOnWholeAfterACallbackStartsWalksOfItsOwn) {
+  GameObject& parent = engine.activeScene().CreateObject("P");
+  GameObject& other = engine.activeScene().CreateObject("Q");
+  other.SetActive(false);
+  other.AddComponent<Recorder>(log);
+  for (int i = 0; i < 40; ++i) other.CreateChild("Q" + std::to_string(i));  // a nested walk longer than ours
+  parent.SetActive(false);
+  parent.AddComponent<Recorder>(log);
+  parent.AddComponent<OnEnableHook>([&] {
+    other.SetActive(true);
+    parent.CreateChild("Late").AddComponent<Recorder>(log);
+  });
+  parent.AddComponent<Recorder>(log);
+  parent.CreateChild("C1").AddComponent<Recorder>(log);
+  parent.CreateChild("C2").AddComponent<Recorder>(log);
+  log.clear();
+
+  parent.SetActive(true);
+  EXPECT_EQ(log, (Log{"P.Awake", "P.OnEnable", "Q.Awake", "Q.OnEnable", "Late.Awake", "Late.OnEnable", "P.Awake",
+                      "P.OnEnable", "C1.Awake", "C1.OnEnable", "C2.Awake", "C2.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {

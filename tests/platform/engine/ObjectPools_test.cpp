@@ -91,6 +91,63 @@ TEST_F(ObjectPoolsTest, ADestroyedSlotBeforeAFreeOneMakesANewCopy) {
   EXPECT_EQ(copy, pools.SlotAt(*templ, 3));
 }
 
+TEST_F(ObjectPoolsTest, CopiesGivenBackInAnyOrderAreTakenFirstToLast) {
+  std::vector<GameObject*> taken;
+  for (int i = 0; i < 6; ++i) taken.push_back(Use());
+  taken[4]->SetActive(false);
+  taken[1]->SetActive(false);
+  EXPECT_EQ(Use(), taken[1]);
+  taken[0]->SetActive(false);
+  EXPECT_EQ(Use(), taken[0]);
+  EXPECT_EQ(Use(), taken[4]);
+  GameObject* grown = Use();
+  EXPECT_EQ(grown, pools.SlotAt(*templ, 6)) << "all in use again: the pool grows";
+  EXPECT_EQ(pools.SlotCount(*templ), 7u);
+}
+
+// A Destroy takes effect at the end of the frame; the pool must not answer such a copy in between, nor
+// one it would reach only past it.
+TEST_F(ObjectPoolsTest, ACopyBeingDestroyedThisFrameCountsAsDestroyed) {
+  struct Case {
+    const char* what;
+    bool destroyParentOfPool;
+  };
+  for (const Case& c : {Case{"the copy itself", false}, Case{"the parent of every copy", true}}) {
+    SCOPED_TRACE(c.what);
+    ObjectPools local({.parent = &engine.activeScene().CreateObject("local"), .setUp = {}});
+    local.CreatePool(*templ, 3);
+    GameObject* first = local.SlotAt(*templ, 0);
+    Destroy(c.destroyParentOfPool ? *first->parent() : *first);
+    EXPECT_EQ(local.SlotAt(*templ, 0), nullptr);
+    GameObject* copy = local.TakeFromPool(*templ);
+    EXPECT_EQ(local.SlotCount(*templ), 4u) << "a new copy, not the free one behind the destroyed slot";
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, local.SlotAt(*templ, 1));
+    engine.Step(kFrame);
+  }
+}
+
+TEST_F(ObjectPoolsTest, ACopyMovedUnderAParentBeingDestroyedIsNotAnswered) {
+  pools.CreatePool(*templ, 2);
+  GameObject& doomed = engine.activeScene().CreateObject("doomed");
+  pools.SlotAt(*templ, 0)->SetParent(&doomed, false);
+  Destroy(doomed);
+  GameObject* copy = pools.TakeFromPool(*templ);
+  EXPECT_EQ(pools.SlotCount(*templ), 3u);
+  EXPECT_EQ(copy, pools.SlotAt(*templ, 2));
+}
+
+TEST_F(ObjectPoolsTest, AForgottenCopyHiddenLaterDoesNotComeBack) {
+  GameObject* forgotten = Use();
+  pools.CleanPool(*templ);
+  GameObject* fresh = Use();
+  forgotten->SetActive(false);
+  GameObject* next = Use();
+  EXPECT_NE(next, forgotten);
+  EXPECT_NE(next, fresh);
+  EXPECT_EQ(pools.SlotCount(*templ), 2u);
+}
+
 TEST_F(ObjectPoolsTest, APoolThatMayNotGrowAnswersNoneWhenFull) {
   pools.poolCanGrow = false;
   EXPECT_EQ(pools.TakeFromPool(*templ), nullptr);

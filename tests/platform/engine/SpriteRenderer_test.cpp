@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -46,6 +51,74 @@ TEST(SpriteCanvasTest, ClearPixelsBesideAShapeCarryItsColour) {
   EXPECT_EQ(sprite->PixelAt(6, 5), (Color32{200, 40, 30, 0}));
   EXPECT_EQ(sprite->PixelAt(11, 5).a, 0);
   EXPECT_EQ(sprite->PixelAt(5, 5), (Color32{200, 40, 30, 255}));
+}
+
+// At the canvas's edges and corners a clear pixel has fewer neighbours; it takes the alpha-weighted mean
+// of those it has, and a fainter neighbour weighs less.
+TEST(SpriteCanvasTest, ClearPixelsAtTheEdgesWeighTheNeighboursTheyHave) {
+  SpriteCanvas canvas(5, 4);
+  canvas.FillRect({0, 0, 1, 1}, {255, 0, 0, 255});   // bottom-left corner
+  canvas.FillRect({1, 0, 1, 1}, {0, 0, 255, 85});    // beside it, faint
+  canvas.FillRect({4, 3, 1, 1}, {0, 255, 0, 255});   // top-right corner
+  const SpritePtr sprite = canvas.ToSprite("edges", 10);
+  struct Case {
+    int x, y;  // image order: row 0 at the top
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {0, 2, {191, 0, 64, 0}},  // above the corner: both bottom pixels, by alpha
+      {2, 3, {0, 0, 255, 0}},   // beside the faint one only
+      {3, 0, {0, 255, 0, 0}},   // the top edge, left of the top corner
+      {4, 1, {0, 255, 0, 0}},   // the right edge, below it
+      {2, 1, {0, 0, 0, 0}},     // nothing near: stays clear black
+      {0, 3, {255, 0, 0, 255}}, // a painted pixel is kept as it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    EXPECT_EQ(sprite->PixelAt(c.x, c.y), c.expected);
+  }
+}
+
+TEST(SpriteCanvasTest, APaintedWhenNeededSpriteIsPaintedOnceOnFirstReadAndMatchesTheCanvas) {
+  const auto paint = [](SpriteCanvas& c) {
+    c.FillCircle({20, 12}, 9, {30, 160, 90, 255});
+    c.StrokeRoundedRect({2, 2, 36, 20}, 6, 2, {250, 250, 250, 200});
+  };
+  SpriteCanvas now(40, 24);
+  paint(now);
+  const SpritePtr eager = now.ToSprite("now", 20, {0.25f, 0.5f});
+  std::atomic<int> paints = 0;
+  const SpritePtr later = PaintWhenNeeded("later", 40, 24, 20, {0.25f, 0.5f}, [&](SpriteCanvas& c) {
+    ++paints;
+    paint(c);
+  });
+  EXPECT_EQ(later->bounds(), eager->bounds());
+  EXPECT_FALSE(later->pixelsMade());
+  EXPECT_EQ(paints, 0);
+  // Readers on several threads at once (a warming worker and the drawing): one paints, all see it.
+  std::vector<std::thread> readers;
+  std::vector<int> same(4, 0);  // not vector<bool>: its elements share words, so threads could not write them apart
+  for (std::size_t i = 0; i < same.size(); ++i)
+    readers.emplace_back([&, i] { same[i] = later->pixels() == eager->pixels() ? 1 : 0; });
+  for (std::thread& t : readers) t.join();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(same, std::vector<int>(4, 1));
+  EXPECT_TRUE(later->pixelsMade());
+}
+
+TEST(SpriteCanvasTest, PaintingAheadPaintsTheWaitingSpritesButNotThoseKeptForFirstUse) {
+  const auto fill = [](SpriteCanvas& c) { c.FillRect({0, 0, 4, 4}, {255, 255, 255, 255}); };
+  const SpritePtr ahead = PaintWhenNeeded("ahead", 4, 4, 4, fill);
+  PaintWhenNeeded("dropped", 4, 4, 4, fill);  // no one holds it any more: nothing to paint
+  const SpritePtr kept = PaintOnFirstUse("kept", 4, 4, 4, fill);
+  std::stop_source stopped;
+  stopped.request_stop();
+  PaintWaitingSprites(stopped.get_token());
+  EXPECT_FALSE(ahead->pixelsMade());
+  PaintWaitingSprites(std::stop_token{});
+  EXPECT_TRUE(ahead->pixelsMade());
+  EXPECT_FALSE(kept->pixelsMade());
+  EXPECT_EQ(kept->pixels(), ahead->pixels());
 }
 
 class SpriteRendererTest : public ::testing::Test {

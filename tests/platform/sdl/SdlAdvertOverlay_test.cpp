@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +15,9 @@
 #include "platform/ads/BannerAdvert.h"
 #include "platform/ads/FullScreenAdverts.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPng.h"
 
 namespace platform {
@@ -178,6 +181,70 @@ TEST_F(AdvertOverlayTest, ARewardedAdvertClosedEarlyByTheBackKeyPaysNothing) {
     clock->Advance(1.0);
     EXPECT_EQ(rewards, watched < 5.0 ? 0 : 1) << watched;
   }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// In a window the overlay keeps a strip below the game area for the bottom banner, so the banner
+// covers nothing of the game: the game area keeps its aspect above it, and a press in the strip is the
+// banner's while a press just above it is the game's.
+TEST(AdvertOverlayWindowTest, TheBottomBannerGoesInAStripBelowTheGameArea) {
+  Engine engine;
+  std::shared_ptr<ManualAdvertClock> clock = std::make_shared<ManualAdvertClock>();
+  AdvertScript script;
+  script.delaySeconds = 1.0;
+  AdvertSdk sdk(script, clock);
+  SdlBackend backend(engine);
+  std::string error;
+  ASSERT_TRUE(backend.Open("test", error)) << error;
+  const SDL_Rect before = backend.gameArea();
+  {
+    SdlAdvertOverlay overlay(backend, sdk);
+    const SDL_Rect area = backend.gameArea();
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(backend.renderer(), &outW, &outH);
+    EXPECT_NEAR(static_cast<double>(area.w) / area.h, 1080.0 / 1920.0, 0.01);
+    EXPECT_LT(area.h, before.h);
+    const int strip = static_cast<int>(std::lround(area.w * 56.0 / 360.0));
+    EXPECT_LE(area.y + area.h + strip, outH);
+    EXPECT_EQ(Screen::height(), area.h);
+
+    BannerAdvert banner("unit", BannerSize::CurrentOrientationAnchoredAdaptive(BannerSize::fullWidth),
+                        BannerPosition::bottom);
+    int opened = 0;
+    banner.onOpening().Add([&opened] { ++opened; });
+    banner.Load({});
+    clock->Advance(1.0);
+    EXPECT_NEAR(banner.GetHeightInPixels(), static_cast<float>(strip), 1.0f);
+    backend.Run(1);
+    Uint8 pixel[4] = {};
+    const SDL_Rect inStrip{area.x + area.w - 4, area.y + area.h + strip / 2, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(backend.renderer(), &inStrip, SDL_PIXELFORMAT_RGBA32, pixel, 4), 0);
+    EXPECT_EQ((Color32{pixel[0], pixel[1], pixel[2], pixel[3]}), (Color32{248, 248, 250, 255}));
+
+    int winW = 0;
+    int winH = 0;
+    SDL_GetWindowSize(backend.window(), &winW, &winH);
+    const auto press = [&](int y) {
+      SDL_Event e{};
+      e.type = SDL_MOUSEBUTTONDOWN;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = (area.x + area.w / 2) * winW / outW;
+      e.button.y = y * winH / outH;
+      return e;
+    };
+    EXPECT_FALSE(overlay.HandleEvent(press(area.y + area.h - 4))) << "the game's own bottom row";
+    EXPECT_TRUE(overlay.HandleEvent(press(area.y + area.h + strip / 2)));
+    clock->Advance(1.0);
+    EXPECT_EQ(opened, 1);
+  }
+  EXPECT_EQ(backend.gameArea().h, before.h) << "the strip goes with the overlay";
+  sdk.Shutdown();
 }
 
 }  // namespace

@@ -3,15 +3,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/sdl/FramePicture.h"
 
 namespace platform {
 namespace {
@@ -157,6 +163,70 @@ TEST_F(SdlBackendTest, WindowCannotShrinkBelowAUsablePortraitSize) {
   SDL_GetWindowSize(backend.window(), &w, &h);
   EXPECT_GE(w, minW);
   EXPECT_GE(h, minH);
+}
+
+// Every frame runs the game's step; the window draws only the frames whose picture differs from the one
+// it shows: a pass's own picture, a sprite, the camera's background, or pixels the window lost. A case
+// changes one of them in the update of the frames it names. The software renderer draws a sprite from
+// its own copy at its shown size and colour from the second frame it is shown so: that frame draws too.
+TEST(SdlBackendPicture, AFrameIsDrawnOnlyWhenItsPictureDiffersFromTheOneShown) {
+  struct World {
+    int passPicture = 0;
+    SpriteRenderer* sprite = nullptr;
+    Camera* camera = nullptr;
+    SDL_Window* window = nullptr;
+  };
+  struct Changer : Behaviour {
+    std::function<void(int frame)> change;
+    int frame = 0;
+    void Update() override { change(frame++); }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(World&, int frame)> change;
+    int draws;  // of 6 frames
+  };
+  const auto uncover = [](SDL_Window* window) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&event);
+  };
+  const Case cases[] = {
+      {"nothing changes", [](World&, int) {}, 2},
+      {"the pass's picture changes every other frame", [](World& w, int f) { w.passPicture = f / 2; }, 4},
+      {"the pass's picture changes and changes back", [](World& w, int f) { w.passPicture = f == 3 ? 1 : 0; }, 4},
+      {"a sprite moves once", [](World& w, int f) { if (f == 2) w.sprite->transform().localPosition = {0.5f, 0, 0}; }, 3},
+      {"a sprite is tinted once", [](World& w, int f) { if (f == 4) w.sprite->color = Color(Color32{9, 9, 9, 255}); }, 4},
+      {"a sprite is hidden once", [](World& w, int f) { if (f == 2) w.sprite->gameObject().SetActive(false); }, 3},
+      {"the background turns", [](World& w, int f) { if (f == 3) w.camera->backgroundColor = Color::white(); }, 3},
+      // Pushed in frame 1's update, handled at the start of frame 2.
+      {"the window is uncovered", [&](World& w, int f) { if (f == 1) uncover(w.window); }, 3},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    World world;
+    world.camera = &engine.activeScene().CreateObject("Main Camera").AddComponent<Camera>();
+    world.sprite = &engine.activeScene().CreateObject("S").AddComponent<SpriteRenderer>();
+    world.sprite->sprite = std::make_shared<const Sprite>(
+        "dot", 8, 8, std::vector<Color32>(64, Color32{200, 100, 50, 255}));
+    auto& changer = engine.activeScene().CreateObject("C").AddComponent<Changer>();
+    changer.change = [&](int frame) { c.change(world, frame); };
+    SdlBackend backend(engine);
+    std::string error;
+    ASSERT_TRUE(backend.Open("test", error)) << error;
+    world.window = backend.window();
+    int drawn = 0;
+    const int pass = SdlBackend::AddDrawPass([&](SDL_Renderer*, const SDL_Rect&) { ++drawn; },
+                                             [&](const SDL_Rect&, FramePicture& p) { p.Add(world.passPicture); });
+    EXPECT_EQ(backend.Run(6), 6) << c.name;
+    SdlBackend::RemoveDrawPass(pass);
+    EXPECT_EQ(changer.frame, 6) << c.name << ": the game steps whether drawn or not";
+    EXPECT_EQ(drawn, c.draws) << c.name;
+    EXPECT_EQ(backend.framesPresented(), c.draws) << c.name;
+  }
+  Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 // A focused window's frames draw as usual; an unfocused one runs no frame and draws only to give back

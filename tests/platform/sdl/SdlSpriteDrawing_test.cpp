@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/engine/Camera.h"
@@ -104,6 +107,77 @@ TEST_F(SpritePixelsTest, TexturesOfSpritesNoLongerUsedAreDropped) {
   Render();
   Render();
   EXPECT_EQ(drawing->cachedTextures(), 1u);
+}
+
+// From its second frame at one size and colour a sprite is drawn from its own copy at that size and
+// colour. The picture must stay the one the first frame drew with SDL's stretch and tint per copy, but
+// for the rounding of the blend on soft edges.
+TEST_F(SpritePixelsTest, LaterFramesOfAStillSpriteDrawTheFirstFramesPicture) {
+  struct Case {
+    const char* name;
+    int side;
+    float pixelsPerUnit;  // 100 draws the sprite at its own size
+    Vec3 position;
+    Color32 tint;
+  };
+  const Case cases[] = {
+      {"stretched and tinted", 40, 30.0f, {0.013f, 0.021f, 0.0f}, {200, 120, 60, 255}},
+      {"shrunk and half clear", 64, 150.0f, {-0.2f, 0.3f, 0.0f}, {255, 255, 255, 128}},
+      {"at its own size and tinted", 20, 100.0f, {0.255f, -0.1f, 0.0f}, {30, 200, 90, 255}},
+      {"stretched past the target's edge", 50, 40.0f, {0.45f, -0.8f, 0.0f}, {255, 255, 255, 255}},
+  };
+  auto& r = Add("Disc", Solid(1, 1, {0, 0, 0, 0}), {}, 0);
+  for (const Case& c : cases) {
+    // A disc with a soft rim over a colour ramp, clear around it.
+    std::vector<Color32> pixels;
+    const float half = static_cast<float>(c.side) / 2.0f;
+    for (int y = 0; y < c.side; ++y) {
+      for (int x = 0; x < c.side; ++x) {
+        const float d = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half);
+        const float alpha = std::clamp((half - d) / 3.0f, 0.0f, 1.0f);
+        pixels.push_back(Color32{static_cast<std::uint8_t>(x * 255 / c.side), static_cast<std::uint8_t>(y * 255 / c.side),
+                                 180, static_cast<std::uint8_t>(alpha * 255.0f)});
+      }
+    }
+    r.sprite = std::make_shared<const Sprite>("disc", c.side, c.side, pixels, c.pixelsPerUnit);
+    r.transform().localPosition = c.position;
+    r.color = Color(c.tint);
+    drawing.reset();
+    Render();
+    std::vector<Color32> first;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) first.push_back(At(x, y));
+    Render();
+    Render();
+    EXPECT_EQ(drawing->shownTextures(), 1u) << c.name;
+    int worst = 0;
+    int drawn = 0;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const Color32 a = first[static_cast<std::size_t>(y * kW + x)];
+        const Color32 b = At(x, y);
+        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        worst = std::max(worst, d);
+        drawn += a == Color32{0, 0, 0, 255} ? 0 : 1;
+      }
+    }
+    EXPECT_GT(drawn, 100) << c.name;
+    EXPECT_LE(worst, 2) << c.name;
+  }
+}
+
+// A sprite that pulses or fades is shown at a new size or colour every frame: the copies it leaves
+// behind are dropped.
+TEST_F(SpritePixelsTest, CopiesOfSizesAndColoursNoLongerShownAreDropped) {
+  auto& r = Add("Pulse", Solid(30, 30, {255, 255, 255, 255}), {}, 0);
+  for (int frame = 0; frame < 40; ++frame) {
+    const bool grows = frame < 20;
+    r.transform().localScale = grows ? Vec3{1.0f + 0.05f * static_cast<float>(frame), 1.0f, 1.0f} : Vec3{1, 1, 1};
+    r.color = Color(Color32{255, 255, 255, static_cast<std::uint8_t>(grows ? 255 : 40 + 5 * frame)});
+    Render();
+    Render();
+  }
+  EXPECT_LE(drawing->shownTextures(), 3u);
 }
 
 // A grid overlay or a glyph drawn on a small window: a 400-pixel sprite with a line three pixels wide
