@@ -5,8 +5,9 @@
     bench/budgets.py --runs 9 --shots /tmp/budget-shots
 
 Whole-process figures are medians of --runs runs of the game itself: the headless start (to the end of
-the first frame and the orderly quit), the start in a window of a private Xvfb (1920 x 1080 screen, to the
-end of the first presented frame and the quit), the share of one core and the resident memory while the
+the first frame and the orderly quit), the start in a window of a private Xvfb (1920 x 1080 screen) to the
+end of the first presented frame (marked by bench/FirstPresentMark.c, preloaded) and to the end of the
+quit that follows (the save, the sound device's close), the share of one core and the resident memory while the
 main menu and then level 1 of the beginner pack sit idle in that window (reached by clicks, as a player
 does; --shots keeps a picture of each), and the peak resident memory of a headless run on the main menu.
 The drawing and rebuild figures come from the benchmarks (menus_bench, board_bench). The machine's load
@@ -33,6 +34,7 @@ GOALS = {
     "cold": ("cold `tonepath --headless --frames 1`, wall", "ms", 150, False),
     "cold_cpu": ("cold `tonepath --headless --frames 1`, CPU", "ms", None, False),
     "window": ("launch in a window to the first drawn menu", "ms", 250, False),
+    "window_whole": ("launch in a window, whole process with the quit", "ms", None, False),
     "fps": ("software drawing of a level at 1080 x 1920", "frames/s", 120, True),
     "idle_menu": ("one core's share, idle main menu", "%", 5, False),
     "idle_level": ("one core's share, idle level", "%", 5, False),
@@ -44,8 +46,11 @@ GOALS = {
 }
 
 
-def run_timed(command, env, cwd):
-    """Runs a command to its end: (wall seconds, CPU seconds, peak resident MB); stops on a failure."""
+def run_timed(command, env, cwd, mark=None):
+    """Runs a command to its end: (wall seconds, CPU seconds, peak resident MB, seconds to the first
+    presented frame or None); stops on a failure. `mark` is the file FirstPresentMark.c writes."""
+    if mark is not None and mark.exists():
+        mark.unlink()
     with tempfile.TemporaryFile() as stderr:
         start = time.monotonic()
         process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=stderr)
@@ -56,7 +61,20 @@ def run_timed(command, env, cwd):
             stderr.seek(0)
             sys.exit(f"{' '.join(map(str, command))} ended with status {process.returncode}:\n"
                      + stderr.read().decode(errors="replace"))
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+    first = float(mark.read_text()) - start if mark is not None and mark.exists() else None
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0, first
+
+
+def present_mark(scratch):
+    """FirstPresentMark.c built as a library to preload, or None without a C compiler or SDL's flags."""
+    compiler, config = shutil.which("cc"), shutil.which("sdl2-config")
+    if compiler is None or config is None:
+        return None
+    flags = subprocess.run([config, "--cflags"], capture_output=True, text=True).stdout.split()
+    library = scratch / "first-present-mark.so"
+    built = subprocess.run([compiler, "-shared", "-fPIC", "-O2", *flags, str(SOURCE / "bench" / "FirstPresentMark.c"),
+                            "-o", str(library), "-ldl"], capture_output=True)
+    return library if built.returncode == 0 else None
 
 
 def cpu_seconds(pid):
@@ -143,8 +161,11 @@ def measure_window(game, env, scratch, settle, sample):
         time.sleep(settle)
         menu_picture = snapshot(env, scratch, "idle-main-menu")
         menu = idle_share(process.pid, sample)
-        # Play, the beginner pack, level 1: the places of the buttons on the reference drawing.
-        for fx, fy in ((0.5, 0.385), (0.5, 0.349), (0.261, 0.315)):
+        # Play, the beginner pack, level 1: places inside those buttons both with the banner strip below
+        # the game and without it (the build before the adverts).
+        for step, (fx, fy) in enumerate(((0.5, 0.37), (0.5, 0.335), (0.271, 0.3))):
+            if step == 2:
+                levels_picture = snapshot(env, scratch, "levels-menu")
             click(env, window, fx, fy)
             time.sleep(2.5)
         xdotool(env, "mousemove", "--window", window, "5", "5")  # off the board, as a player who waits
@@ -159,9 +180,10 @@ def measure_window(game, env, scratch, settle, sample):
             process.wait(30)
         except subprocess.TimeoutExpired:
             process.kill()
-    share = differing_share(menu_picture, level_picture)
-    if share is not None and share < 0.05:
-        sys.exit("the clicks did not reach a level: the window still shows the main menu")
+    for picture, screen in ((menu_picture, "the main menu"), (levels_picture, "the levels menu")):
+        share = differing_share(picture, level_picture)
+        if share is not None and share < 0.05:
+            sys.exit(f"the clicks did not reach a level: the window still shows {screen}")
     return menu, level, level_rss, level_peak
 
 
@@ -222,9 +244,13 @@ def main():
         xvfb = Xvfb(scratch)
         try:
             window_env = dict(env, DISPLAY=xvfb.display, SDL_VIDEODRIVER="x11")
-            window_runs = [run_timed([game, "--frames", "1", "--data-dir", fresh("window")], window_env, scratch)
+            library, mark = present_mark(scratch), scratch / "first-present"
+            timed_env = dict(window_env, LD_PRELOAD=str(library), FIRST_PRESENT_MARK=str(mark)) if library else window_env
+            window_runs = [run_timed([game, "--frames", "1", "--data-dir", fresh("window")], timed_env, scratch, mark)
                            for _ in range(args.runs)]
-            figures["window"] = 1000 * statistics.median(r[0] for r in window_runs)
+            firsts = [r[3] for r in window_runs if r[3] is not None]
+            figures["window"] = 1000 * statistics.median(firsts) if len(firsts) == len(window_runs) else float("nan")
+            figures["window_whole"] = 1000 * statistics.median(r[0] for r in window_runs)
             (figures["idle_menu"], figures["idle_level"], figures["rss_level"],
              level_peak) = measure_window(game, window_env, scratch, args.settle, args.sample)
             if args.shots:

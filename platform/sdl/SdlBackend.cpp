@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/clipboard/Clipboard.h"
@@ -14,9 +15,11 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/StopSignals.h"
 #include "platform/sdl/FramePicture.h"
+#include "platform/sdl/GpuDevices.h"
 #include "platform/sdl/SdlCameraTargets.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlFullScreen.h"
+#include "platform/sdl/SdlShownCopy.h"
 #include "platform/sdl/SdlSpriteDrawing.h"
 #include "platform/sdl/SdlX11Errors.h"
 
@@ -110,6 +113,8 @@ struct SdlBackend::State {
   std::unique_ptr<SdlX11Errors> xErrors;
   int stoppedBy = 0;
   std::shared_ptr<SdlClipboard> clipboard;
+  // From the opening of the window on, so a stop signal during start-up ends the first frame in order.
+  std::optional<StopSignals> stopSignals;
 };
 
 SdlBackend::SdlBackend(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {
@@ -130,6 +135,10 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(const std::string& title, std::string& error) {
+  // SDL's own SIGINT and SIGTERM handlers would turn a stop signal into a plain quit event, ending the
+  // run with status 0.
+  if (!state_->stopSignals) state_->stopSignals.emplace();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
@@ -162,7 +171,9 @@ bool SdlBackend::Open(const std::string& title, std::string& error) {
   // the software renderer draws the same pixels as the pixel tests and loads nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool noDisplay = driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-  if (!noDisplay) {
+  // With no graphics device GL could only be drawn by the processor, which the check below would learn
+  // only after loading that whole GL stack into the process for good.
+  if (!noDisplay && HasGpuDevice()) {
     state_->renderer = SDL_CreateRenderer(state_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   }
   // GL drawn by the processor (a virtual display, a machine without a GPU driver) spends several times
@@ -331,6 +342,8 @@ bool SdlBackend::DrawIfChanged() {
   // add or remove passes.
   const auto backdrops = BackdropPasses();
   const auto passes = DrawPasses();
+  // Everything is planned before anything is drawn, so a copy can leave out what later ones cover.
+  BeginCovers(renderer);
   FramePicture picture;
   for (const int v : {gameArea.x, gameArea.y, gameArea.w, gameArea.h}) picture.Add(v);
   for (const float v : {background.r, background.g, background.b}) picture.Add(v);
@@ -339,6 +352,7 @@ bool SdlBackend::DrawIfChanged() {
   if (camera != nullptr) state_->sprites->Plan(*camera, gameArea.w, gameArea.h, picture);
   AddPicture(passes, gameArea, picture);
   if (state_->presented > 0 && !state_->redraw && picture.known() && picture.value() == state_->shownPicture) {
+    EndCovers(renderer);
     return false;
   }
   state_->redraw = false;
@@ -362,6 +376,7 @@ bool SdlBackend::DrawIfChanged() {
     SDL_RenderSetViewport(renderer, &gameArea);
     pass.run(renderer, gameArea);
   }
+  EndCovers(renderer);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderPresent(renderer);
   return true;
@@ -373,7 +388,7 @@ std::int64_t SdlBackend::Run(std::optional<std::int64_t> frames) {
   double last = now();
   double nextFrame = last;
   std::int64_t ran = 0;
-  const StopSignals signals;
+  if (!state_->stopSignals) state_->stopSignals.emplace();
   while (!frames || ran < *frames) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);

@@ -7,6 +7,8 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
+#include "platform/sdl/FramePicture.h"
+#include "platform/sdl/SdlShownCopy.h"
 #include "platform/sdl/SdlSpriteDrawing.h"
 #include "platform/sdl/SdlUiDrawing.h"
 
@@ -24,7 +26,8 @@ struct SdlOffscreenFrame::Impl {
   std::string error;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* target = nullptr;
+  // What the software renderer draws into, shared with the drawing (see ShareDrawnIntoSurface).
+  SDL_Surface* target = nullptr;
   std::unique_ptr<SdlSpriteDrawing> sprites;
   std::unique_ptr<SdlUiDrawing> ui;
 };
@@ -43,14 +46,13 @@ SdlOffscreenFrame::SdlOffscreenFrame(int width, int height) : impl_(std::make_un
   }
   d.videoStarted = true;
   d.window = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-  if (d.window != nullptr) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (d.renderer != nullptr) {
-    d.target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-  }
-  if (d.target == nullptr) {
+  if (d.window != nullptr) d.target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (d.target != nullptr) d.renderer = SDL_CreateSoftwareRenderer(d.target);
+  if (d.renderer == nullptr) {
     d.error = std::string("cannot make the software renderer's target: ") + SDL_GetError();
     return;
   }
+  ShareDrawnIntoSurface(d.renderer, d.target);
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   d.sprites = std::make_unique<SdlSpriteDrawing>(d.renderer);
   d.ui = std::make_unique<SdlUiDrawing>(d.renderer);
@@ -61,13 +63,16 @@ SdlOffscreenFrame::~SdlOffscreenFrame() {
   Impl& d = *impl_;
   d.ui.reset();
   d.sprites.reset();
-  if (d.target != nullptr) SDL_DestroyTexture(d.target);
-  if (d.renderer != nullptr) SDL_DestroyRenderer(d.renderer);
+  if (d.renderer != nullptr) {
+    ShareDrawnIntoSurface(d.renderer, nullptr);
+    SDL_DestroyRenderer(d.renderer);
+  }
+  if (d.target != nullptr) SDL_FreeSurface(d.target);
   if (d.window != nullptr) SDL_DestroyWindow(d.window);
   if (d.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlOffscreenFrame::ready() const { return impl_->target != nullptr; }
+bool SdlOffscreenFrame::ready() const { return impl_->renderer != nullptr; }
 const std::string& SdlOffscreenFrame::error() const { return impl_->error; }
 int SdlOffscreenFrame::width() const { return impl_->width; }
 int SdlOffscreenFrame::height() const { return impl_->height; }
@@ -77,14 +82,21 @@ bool SdlOffscreenFrame::Draw() { return Draw(Camera::main()); }
 bool SdlOffscreenFrame::Draw(const Camera* camera) {
   Impl& d = *impl_;
   if (!ready()) return false;
-  SDL_SetRenderTarget(d.renderer, d.target);
   const Color background = camera != nullptr ? camera->backgroundColor : Color::black();
   SDL_SetRenderDrawColor(d.renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-  SDL_RenderClear(d.renderer);
   const SDL_Rect area{0, 0, d.width, d.height};
-  d.ui->Draw(area, UiLayer::backdrop);
-  if (camera != nullptr) d.sprites->Draw(*camera, d.width, d.height);
-  d.ui->Draw(area, UiLayer::overSprites);
+  // Everything is planned before anything is drawn, so a copy can leave out what later ones cover.
+  BeginCovers(d.renderer);
+  FramePicture unused;
+  d.ui->Plan(area, UiLayer::backdrop, unused);
+  if (camera != nullptr) d.sprites->Plan(*camera, d.width, d.height, unused);
+  d.ui->Plan(area, UiLayer::overSprites, unused);
+  // A backdrop that covers the frame with opaque pixels leaves nothing of the clear to see.
+  if (!d.ui->StartsOpaqueOver(UiLayer::backdrop, area)) SDL_RenderClear(d.renderer);
+  d.ui->DrawPlanned(UiLayer::backdrop);
+  if (camera != nullptr) d.sprites->DrawPlanned();
+  d.ui->DrawPlanned(UiLayer::overSprites);
+  EndCovers(d.renderer);
   return true;
 }
 
@@ -92,7 +104,6 @@ std::vector<Color32> SdlOffscreenFrame::ReadPixels() {
   Impl& d = *impl_;
   std::vector<Color32> pixels(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
   if (!ready()) return pixels;
-  SDL_SetRenderTarget(d.renderer, d.target);
   SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), d.width * 4);
   return pixels;
 }
@@ -101,7 +112,6 @@ Color32 SdlOffscreenFrame::PixelAt(int x, int y) {
   Impl& d = *impl_;
   Color32 pixel{0, 0, 0, 0};
   if (!ready() || x < 0 || y < 0 || x >= d.width || y >= d.height) return pixel;
-  SDL_SetRenderTarget(d.renderer, d.target);
   const SDL_Rect one{x, y, 1, 1};
   SDL_RenderReadPixels(d.renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
   return pixel;

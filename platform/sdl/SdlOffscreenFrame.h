@@ -1,7 +1,7 @@
 #pragma once
 // The desktop backend's drawing of one frame (background, sprites through the main camera, then the user
 // interface) without a window on screen: SDL's offscreen video driver and the software renderer draw into
-// a target texture of the asked size, whose pixels are bit-identical on every machine. Screenshots,
+// a surface of the asked size, whose pixels are bit-identical on every machine. Screenshots,
 // pixel tests and the rendering benchmark use it; it must be made before any other SDL video use.
 #include <cstdint>
 #include <memory>

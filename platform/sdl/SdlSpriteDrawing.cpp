@@ -42,7 +42,7 @@ SdlSpriteDrawing::~SdlSpriteDrawing() = default;
 
 std::size_t SdlSpriteDrawing::shownTextures() const {
   return static_cast<std::size_t>(
-      std::count_if(shown_.begin(), shown_.end(), [](const auto& s) { return s.second.texture != nullptr; }));
+      std::count_if(shown_.begin(), shown_.end(), [](const auto& s) { return s.second.image != nullptr; }));
 }
 
 void SdlSpriteDrawing::DropUnused() {
@@ -90,11 +90,13 @@ SdlSpriteDrawing::Entry SdlSpriteDrawing::MakeTexture(const Sprite& sprite, int 
       if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
     }
     if (shownFormat_ == 0) shownFormat_ = DrawnIntoFormat(renderer_);
-    entry.texture.reset(MakeShownTexture(renderer_, std::move(pixels), width, height, tint, shownFormat_));
-    if (!entry.texture) return {};
+    entry.image = ShownImage::Make(std::move(pixels), width, height, tint, shownFormat_);
+    if (!entry.image) return {};
   }
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  if (entry.texture) {
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  }
   entry.serial = NextTextureSerial();
   entry.lastPlan = plans_;
   return entry;
@@ -120,12 +122,12 @@ const SdlSpriteDrawing::Entry* SdlSpriteDrawing::ShownFor(const std::shared_ptr<
   const bool drawnLastFrame = shown.lastPlan == plans_ - 1;
   shown.lastPlan = plans_;
   shown.sprite = sprite;
-  if (!shown.texture && drawnLastFrame) {
+  if (!shown.image && drawnLastFrame) {
     Entry made = MakeTexture(*sprite, level, width, height, tint, true);
-    shown.texture = std::move(made.texture);
+    shown.image = std::move(made.image);
     shown.serial = made.serial;
   }
-  return shown.texture ? &shown : nullptr;
+  return shown.image ? &shown : nullptr;
 }
 
 void SdlSpriteDrawing::Draw(const Camera& camera, int width, int height) {
@@ -190,6 +192,11 @@ void SdlSpriteDrawing::Plan(const Camera& camera, int width, int height, FramePi
     if (texture == nullptr) texture = TextureFor(r->sprite, level);
     if (texture == nullptr) continue;
     copy.texture = texture->texture.get();
+    copy.image = texture->image.get();
+    if (copy.image != nullptr) {
+      copy.order = PlanCover(renderer_, *copy.image, SDL_Rect{0, 0, copy.image->width(), copy.image->height()},
+                             static_cast<int>(copy.x), static_cast<int>(copy.y));
+    }
     picture.Add(texture->serial);
     for (const float v : {copy.x, copy.y, copy.w, copy.h, copy.centreX, copy.centreY}) picture.Add(v);
     picture.Add(copy.angle);
@@ -201,6 +208,12 @@ void SdlSpriteDrawing::Plan(const Camera& camera, int width, int height, FramePi
 
 void SdlSpriteDrawing::DrawPlanned() {
   for (const Copy& copy : planned_) {
+    if (copy.image != nullptr) {
+      // Placed on whole pixels and at its own size when it was planned.
+      copy.image->Draw(renderer_, SDL_Rect{0, 0, copy.image->width(), copy.image->height()}, static_cast<int>(copy.x),
+                       static_cast<int>(copy.y), copy.order);
+      continue;
+    }
     SDL_SetTextureColorMod(copy.texture, copy.r, copy.g, copy.b);
     SDL_SetTextureAlphaMod(copy.texture, copy.a);
     const SDL_FRect dest{copy.x, copy.y, copy.w, copy.h};

@@ -9,7 +9,7 @@
 // With the software renderer a sprite drawn at one size and colour two frames running (neither turned
 // nor flipped) gets a copy made once at that size, with the same linear filter SDL stretches with every
 // frame, and with the colour already applied as SDL applies it, in the pixel format of the drawn-into
-// area: each later frame only blends it on the renderer's fast path, instead of stretching, tinting and
+// area: each later frame only copies or blends it (see ShownImage), instead of stretching, tinting and
 // converting it per pixel and frame.
 // Plan works out what a frame draws and adds it to a FramePicture; DrawPlanned draws it.
 
@@ -27,6 +27,7 @@ namespace platform {
 
 class Camera;
 class FramePicture;
+class ShownImage;
 class Sprite;
 
 class SdlSpriteDrawing {
@@ -54,11 +55,14 @@ class SdlSpriteDrawing {
   struct Entry {
     std::weak_ptr<const Sprite> sprite;
     TexturePtr texture;
+    std::shared_ptr<ShownImage> image;  // a shown copy's, instead of a texture
     std::uint64_t serial = 0;
     long lastPlan = -2;  // never
   };
   struct Copy {
     SDL_Texture* texture = nullptr;
+    ShownImage* image = nullptr;
+    int order = -1;  // the image's PlanCover
     float x = 0, y = 0, w = 0, h = 0;  // the destination, in the viewport's pixels from its upper left
     float centreX = 0, centreY = 0;
     double angle = 0.0;

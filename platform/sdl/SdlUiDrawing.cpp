@@ -157,6 +157,7 @@ struct SdlUiDrawing::Impl {
   struct ScaledTexture {
     SpritePtr sprite;
     TexturePtr texture;
+    std::unique_ptr<ShownImage> image;  // a shown copy's, instead of a texture
     std::uint64_t serial = 0;
     long lastUse = 0;
   };
@@ -167,17 +168,26 @@ struct SdlUiDrawing::Impl {
     std::uint64_t serial = 0;
     int width = 0, height = 0;
     long lastUse = 0;
+    std::vector<Color32> pixels;  // kept for its shown copies, with the software renderer only
   };
+  // Texts at the colour they are shown with, by their texture's serial and the colour.
+  struct ShownText {
+    std::unique_ptr<ShownImage> image;
+    long lastUse = 0;
+  };
+  std::map<std::pair<std::uint64_t, Tint>, ShownText> shownTexts;
   // Text, size, bold, wrap, wrap width, alignment (wrapped lines are aligned inside the texture).
   std::map<std::tuple<std::string, int, bool, bool, int, int>, CachedText> texts;
   long frame = 0;
   // One copy or fill of the user interface; a fill has no texture.
   struct Command {
     SDL_Texture* texture = nullptr;
+    ShownImage* image = nullptr;
     std::uint64_t serial = 0;
     SDL_Rect src{};
     SDL_FRect dst{};
     Uint8 r = 0, g = 0, b = 0, a = 0;
+    int order = -1;  // the image's PlanCover
   };
   // What Plan worked out for each layer, for DrawPlanned.
   std::array<std::vector<Command>, 3> planned;
@@ -221,12 +231,12 @@ struct SdlUiDrawing::Impl {
     ScaledTexture& s = shown[std::make_tuple(sprite.get(), width, height, tint)];
     const bool shownJustBefore = s.lastUse > 0 && frame - s.lastUse <= 2;
     s.lastUse = frame;
-    if (s.texture || !shownJustBefore) return s.texture ? &s : nullptr;
+    if (s.image || !shownJustBefore) return s.image ? &s : nullptr;
     s.sprite = sprite;
-    s.texture.reset(MakeShownTexture(renderer, ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height),
-                                     width, height, tint, DrawnIntoFormat(renderer)));
+    s.image = ShownImage::Make(ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height), width,
+                               height, tint, DrawnIntoFormat(renderer));
     s.serial = NextTextureSerial();
-    return s.texture ? &s : nullptr;
+    return s.image ? &s : nullptr;
   }
 
   // Drops the sizes not drawn in the last few frames (pulsing sparkles make a new size every frame).
@@ -262,6 +272,13 @@ struct SdlUiDrawing::Impl {
     cached.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
     cached.width = surface->w;
     cached.height = surface->h;
+    if (software) {
+      cached.pixels.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+      if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                            SDL_PIXELFORMAT_RGBA32, cached.pixels.data(), surface->w * 4) != 0) {
+        cached.pixels.clear();
+      }
+    }
     cached.lastUse = frame;
     SDL_FreeSurface(surface);
     if (!cached.texture) return nullptr;
@@ -269,6 +286,19 @@ struct SdlUiDrawing::Impl {
     cached.serial = NextTextureSerial();
     if (texts.size() >= kMaxCachedTexts) TrimTexts();
     return &texts.emplace(key, std::move(cached)).first->second;
+  }
+
+  // The text at the colour it is shown with, blended as SDL blends its texture with that modulation;
+  // null without the software renderer or a modulation.
+  ShownImage* ShownTextImage(const CachedText& text, Tint tint) {
+    if (text.pixels.empty() || tint == kNoTint) return nullptr;
+    ShownText& s = shownTexts[std::make_pair(text.serial, tint)];
+    s.lastUse = frame;
+    if (!s.image) {
+      s.image = ShownImage::Make(text.pixels, text.width, text.height, tint, DrawnIntoFormat(renderer),
+                                 ShownImage::Blending::modulated);
+    }
+    return s.image.get();
   }
 
   // The font size, at most `size`, at which the single line is no wider than `width` pixels.
@@ -322,6 +352,7 @@ SdlUiDrawing::SdlUiDrawing(SdlBackend& backend) : SdlUiDrawing(backend.renderer(
 SdlUiDrawing::~SdlUiDrawing() {
   if (drawPass_ >= 0) SdlBackend::RemoveDrawPass(drawPass_);
   if (backdropPass_ >= 0) SdlBackend::RemoveDrawPass(backdropPass_);
+  impl_->shownTexts.clear();
   impl_->texts.clear();
   impl_->fonts.clear();
   impl_->scaled.clear();
@@ -340,6 +371,7 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
   Impl& d = *impl_;
   ++d.frame;
   std::erase_if(d.shown, [&d](const auto& s) { return d.frame - s.second.lastUse > 4; });
+  std::erase_if(d.shownTexts, [&d](const auto& s) { return d.frame - s.second.lastUse > 4; });
   std::vector<Impl::Command>& planned = d.planned[static_cast<std::size_t>(layer)];
   planned.clear();
   const float scale = static_cast<float>(viewport.w) / static_cast<float>(Screen::kReferenceWidth);
@@ -356,6 +388,10 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
     for (const int v : {command.src.x, command.src.y, command.src.w, command.src.h}) picture.Add(v);
     for (const float v : {command.dst.x, command.dst.y, command.dst.w, command.dst.h}) picture.Add(v);
     for (const Uint8 v : {command.r, command.g, command.b, command.a}) picture.Add(v);
+    if (command.image != nullptr) {
+      command.order = PlanCover(d.renderer, *command.image, command.src, static_cast<int>(command.dst.x),
+                                static_cast<int>(command.dst.y));
+    }
     planned.push_back(command);
   };
   for (const UiDrawItem& item : CollectUiDrawItems(layer)) {
@@ -368,7 +404,7 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
       if (fill <= 0) continue;
       if (!image->sprite) {
         dst.w *= fill;
-        add({nullptr, 0, {}, dst, r, g, b, a});
+        add({nullptr, nullptr, 0, {}, dst, r, g, b, a});
         continue;
       }
       const auto sw = static_cast<float>(image->sprite->width());
@@ -385,12 +421,12 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
                            static_cast<float>(at.h)};
       if (const Impl::ScaledTexture* tinted =
               d.software ? d.ShownTexture(image->sprite, at.w, at.h, TintOf(r, g, b, a)) : nullptr) {
-        add({tinted->texture.get(), tinted->serial, SDL_Rect{0, 0, shown, at.h}, part, 255, 255, 255, 255});
+        add({nullptr, tinted->image.get(), tinted->serial, SDL_Rect{0, 0, shown, at.h}, part, 255, 255, 255, 255});
         continue;
       }
       const Impl::ScaledTexture* texture = d.SpriteTexture(image->sprite, at.w, at.h);
       if (texture == nullptr) continue;
-      add({texture->texture.get(), texture->serial, SDL_Rect{0, 0, shown, at.h}, part, r, g, b, a});
+      add({texture->texture.get(), nullptr, texture->serial, SDL_Rect{0, 0, shown, at.h}, part, r, g, b, a});
     } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
       if (text->text.empty() || !d.ttfStarted) continue;
       int size = std::max(1, static_cast<int>(std::lround(text->fontSize * item.scale * scale)));
@@ -414,11 +450,12 @@ void SdlUiDrawing::Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& p
         const SDL_Rect src{0, 0, static_cast<int>(shownW), static_cast<int>(shownH)};
         const SDL_FRect part{std::round(x), std::round(h > dst.h ? dst.y : dst.y + (dst.h - h) * 0.5f),
                              static_cast<float>(src.w), static_cast<float>(src.h)};
-        add({cached->texture.get(), cached->serial, src, part, r, g, b, a});
+        add({cached->texture.get(), d.ShownTextImage(*cached, TintOf(r, g, b, a)), cached->serial, src, part, r, g, b, a});
         continue;
       }
       const SDL_FRect at{std::round(x), std::round(dst.y + (dst.h - h) * 0.5f), w, h};
-      add({cached->texture.get(), cached->serial, SDL_Rect{0, 0, cached->width, cached->height}, at, r, g, b, a});
+      add({cached->texture.get(), d.ShownTextImage(*cached, TintOf(r, g, b, a)), cached->serial,
+           SDL_Rect{0, 0, cached->width, cached->height}, at, r, g, b, a});
     }
   }
 }
@@ -427,6 +464,16 @@ void SdlUiDrawing::DrawPlanned(UiLayer layer) {
   Impl& d = *impl_;
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   for (const Impl::Command& command : d.planned[static_cast<std::size_t>(layer)]) {
+    if (command.image != nullptr) {
+      const int x = static_cast<int>(command.dst.x);
+      const int y = static_cast<int>(command.dst.y);
+      // A text keeps its texture for where the image cannot be drawn directly.
+      if (command.texture == nullptr) {
+        command.image->Draw(d.renderer, command.src, x, y, command.order);
+        continue;
+      }
+      if (command.image->DrawDirectly(d.renderer, command.src, x, y, command.order)) continue;
+    }
     if (command.texture == nullptr) {
       SDL_SetRenderDrawColor(d.renderer, command.r, command.g, command.b, command.a);
       SDL_RenderFillRectF(d.renderer, &command.dst);
@@ -436,6 +483,18 @@ void SdlUiDrawing::DrawPlanned(UiLayer layer) {
     SDL_SetTextureAlphaMod(command.texture, command.a);
     SDL_RenderCopyF(d.renderer, command.texture, &command.src, &command.dst);
   }
+}
+
+bool SdlUiDrawing::StartsOpaqueOver(UiLayer layer, const SDL_Rect& area) const {
+  const std::vector<Impl::Command>& planned = impl_->planned[static_cast<std::size_t>(layer)];
+  if (planned.empty()) return false;
+  const Impl::Command& first = planned.front();
+  if (first.image == nullptr || first.texture != nullptr || !first.image->opaque()) return false;
+  const int x = static_cast<int>(first.dst.x);
+  const int y = static_cast<int>(first.dst.y);
+  return first.src.x == 0 && first.src.y == 0 && x <= area.x && y <= area.y && x + first.src.w >= area.x + area.w &&
+         y + first.src.h >= area.y + area.h && first.src.w <= first.image->width() &&
+         first.src.h <= first.image->height();
 }
 
 }  // namespace platform

@@ -38,6 +38,9 @@ class SdlUiDrawing {
   // the layer's last plan.
   void Plan(const SDL_Rect& viewport, UiLayer layer, FramePicture& picture);
   void DrawPlanned(UiLayer layer);
+  // True when the layer's last plan starts with an opaque image over the whole of `area` (viewport
+  // pixels): what was drawn under it before cannot show.
+  bool StartsOpaqueOver(UiLayer layer, const SDL_Rect& area) const;
 
  private:
   struct Impl;

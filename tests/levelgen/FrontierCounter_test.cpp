@@ -94,6 +94,38 @@ TEST(FrontierCounter, ProvesEveryShippedLevelAndSpellsItsCovering) {
   }
 }
 
+// The counter packs the cuts of puzzles with up to 13 pairs tighter than those of puzzles with more, so
+// boards crowded with pairs on both sides of that line are counted against brute force too.
+TEST(FrontierCounter, CountsBoardsCrowdedWithPairsAsBruteForceDoes) {
+  std::vector<Puzzle> puzzles;
+  Rng rng(29);
+  while (puzzles.size() < 120) {
+    Puzzle puzzle{7, {}};
+    if (rng.Chance(50)) {
+      if (const std::optional<Solution> cover = Generator::RandomCover(7, 16, rng)) puzzle = PuzzleOf(*cover);
+    } else {
+      std::vector<int> cells(49);
+      std::iota(cells.begin(), cells.end(), 0);
+      for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(i + 1)))]);
+      for (std::size_t p = 0; p < static_cast<std::size_t>(rng.Between(12, 16)); ++p) puzzle.dots.push_back({cells[2 * p], cells[2 * p + 1]});
+    }
+    const std::size_t pairs = puzzle.dots.size();
+    if (pairs >= 12 && pairs <= static_cast<std::size_t>(Solver::kMaxPairs)) puzzles.push_back(puzzle);
+  }
+  std::array<int, 2> bySide{};   // up to 13 pairs, more
+  std::array<int, 2> byCount{};  // none, some
+  for (const Puzzle& puzzle : puzzles) {
+    const long expected = BruteForce(puzzle).Count();
+    SCOPED_TRACE(testing::Message() << "first dots " << puzzle.dots[0][0] << " " << puzzle.dots[0][1] << ", "
+                                    << puzzle.dots.size() << " pairs");
+    ExpectCount(puzzle, expected);
+    ++bySide[puzzle.dots.size() <= 13 ? 0 : 1];
+    ++byCount[expected > 0 ? 1 : 0];
+  }
+  for (int found : bySide) EXPECT_GT(found, 20);
+  for (int found : byCount) EXPECT_GT(found, 20);
+}
+
 // Random dots and random coverings on every board size: wherever the search finishes, both count alike.
 // Large boards take the counter longest, so fewer of them are tried.
 TEST(FrontierCounter, AgreesWithTheSearchOnRandomPuzzles) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,12 @@
 
 #include "board/LinkDot.h"
 #include "board/TouchDotsCenter.h"
+#include "editor/AdMobManagerEditor.h"
+#include "editor/DragInEditor.h"
+#include "editor/InputsManagerEditor.h"
+#include "editor/LevelEditor.h"
+#include "editor/TouchDotsCenterEditor.h"
+#include "editor/UseHelpEditor.h"
 #include "input/InputsManager.h"
 #include "menus/GUIManager.h"
 #include "menus/ScreenFader.h"
@@ -77,9 +84,11 @@ std::set<std::string> DeclaredReferences(const std::string& header, const std::s
   std::ifstream file(std::filesystem::path(TONEPATH_SOURCE_DIR) / header);
   std::stringstream source;
   source << file.rdbuf();
-  const std::regex pointer("(const )?[\\w:]+ ?\\* ?(\\w+) = nullptr");
+  // One or more declarators, each set to none: "Image *a = nullptr, *b = nullptr", or a pointer alias.
+  const std::regex pointerList("(const )?[\\w:]+ ?\\*? ?\\w+ = nullptr(, ?\\*? ?\\w+ = nullptr)*");
+  const std::regex declarator("\\*? ?(\\w+) = nullptr");
   const std::regex sprites("(platform::)?SpritePtr (.+)");
-  const std::regex pointers("std::vector<[\\w:]+ ?\\*> (\\w+)");
+  const std::regex pointers("std::(vector<[\\w:]+ ?\\*>|array<[\\w:]+ ?\\*, ?\\d+>) (\\w+)(\\{\\})?");
   const std::regex owned("std::(unique_ptr|function)<.*> (\\w+)");
   std::set<std::string> names;
   for (const std::string& s : MemberStatements(source.str(), className)) {
@@ -89,10 +98,10 @@ std::set<std::string> DeclaredReferences(const std::string& header, const std::s
       names.insert(m[2]);
     } else if (s.find('(') != std::string::npos) {
       continue;
-    } else if (std::regex_match(s, m, pointer)) {
-      names.insert(m[2]);
+    } else if (std::regex_match(s, pointerList)) {
+      for (std::sregex_iterator d(s.begin(), s.end(), declarator), end; d != end; ++d) names.insert((*d)[1]);
     } else if (std::regex_match(s, m, pointers)) {
-      names.insert(m[1]);
+      names.insert(m[2]);
     } else if (std::regex_match(s, m, sprites)) {
       std::stringstream list(m[2]);
       for (std::string name; std::getline(list, name, ',');) {
@@ -116,6 +125,10 @@ bool IsSet(const std::function<F>& value) { return static_cast<bool>(value); }
 template <typename T>
 bool IsSet(const std::vector<T*>& values) {
   return !values.empty() && std::ranges::none_of(values, [](T* v) { return v == nullptr; });
+}
+template <typename T, std::size_t N>
+bool IsSet(const std::array<T*, N>& values) {
+  return std::ranges::none_of(values, [](T* v) { return v == nullptr; });
 }
 
 template <typename Owner>
@@ -237,7 +250,7 @@ Controller GuiHub() {
        FIELD(G, deepGUIBGBlack), FIELD(G, bottomRowGUIBGWhite), FIELD(G, bottomRowGUIBGBlack),
        FIELD(G, lowRowGUIBGWhite), FIELD(G, lowRowGUIBGBlack), FIELD(G, coverUpWhite), FIELD(G, coverUpBlack),
        FIELD(G, soundVolumeMinusButton), FIELD(G, soundVolumePlusButton)},
-      {{"adMobManager", "this build has no advert service; every advert step of the hub asks for it"}});
+      {});
 }
 
 Controller Fader() {
@@ -293,6 +306,106 @@ Controller Inputs() {
                   {{"screenToWorld", "empty means the main camera's conversion; tests set their own"}});
 }
 
+Controller Editor() {
+  using E = LevelEditor;
+  return Check<E>(
+      "LevelEditor", "editor/LevelEditor.h",
+      {FIELD(E, touchDotsCenterEditor), FIELD(E, inputsManagerEditor), FIELD(E, adMobManagerEditor),
+       FIELD(E, useHelpEditor), FIELD(E, container), FIELD(E, colorContainer), FIELD(E, editorBottomButtons),
+       FIELD(E, editorTopPartAnimator), FIELD(E, editorBottomPartAnimator), FIELD(E, chessBoard), FIELD(E, jsonField),
+       FIELD(E, jsonFieldColorsInfoText), FIELD(E, levelInfoText), FIELD(E, gridInfoText), FIELD(E, editorScene),
+       FIELD(E, testScene), FIELD(E, gridSpOri), FIELD(E, typedotOri), FIELD(E, colorTypesGOs),
+       FIELD(E, loadingPanel), FIELD(E, loadingBar), FIELD(E, loadingText), FIELD(E, linkdotgame),
+       FIELD(E, loadFromPositionButtonBGImage), FIELD(E, loadFromTextFieldButtonBGImage),
+       FIELD(E, loadFromClipboardButtonBGImage), FIELD(E, loadFromPositionTxt), FIELD(E, loadFromTextFieldTxt),
+       FIELD(E, loadFromClipboardTxt), FIELD(E, loadButtonBGImageDifficultyPrev),
+       FIELD(E, loadButtonBGImageDifficultyNext), FIELD(E, loadButtonInsideImageDifficultyPrev),
+       FIELD(E, loadButtonInsideImageDifficultyNext), FIELD(E, loadButtonBGImagePositionPrev),
+       FIELD(E, loadButtonBGImagePositionNext), FIELD(E, loadButtonInsideImagePositionPrev),
+       FIELD(E, loadButtonInsideImagePositionNext), FIELD(E, txtLoadPosition), FIELD(E, txtLoadPositionStatus),
+       FIELD(E, txtLoadFileStatus), FIELD(E, txtLoadFromInputFieldStatus), FIELD(E, txtLoadFromClipboardStatus),
+       FIELD(E, txtLoadDifficulty), FIELD(E, txtLoadDifficultyMinus), FIELD(E, txtLoadDifficultyPlus),
+       FIELD(E, txtLoadFromPositionMinus), FIELD(E, txtLoadFromPositionPlus), FIELD(E, txtLoadLevel),
+       FIELD(E, txtLoadFromTextField), FIELD(E, txtLoadFromTextFieldPlaceholder), FIELD(E, txtLoadFromClipboard),
+       FIELD(E, txtLoadFromTextFieldText), FIELD(E, saveToPositionButtonBGImage),
+       FIELD(E, saveToClipboardButtonBGImage), FIELD(E, saveToPositionTxt), FIELD(E, saveToClipboardTxt),
+       FIELD(E, txtSaveToPositionMinus), FIELD(E, txtSaveToPositionPlus), FIELD(E, saveButtonBGImagePositionPrev),
+       FIELD(E, saveButtonBGImagePositionNext), FIELD(E, saveButtonInsideImagePositionPrev),
+       FIELD(E, saveButtonInsideImagePositionNext), FIELD(E, txtSavePosition), FIELD(E, txtSavePositionStatus),
+       FIELD(E, txtSaveCustomLevelAtPosition), FIELD(E, txtSaveToClipboard), FIELD(E, gridCleanInfoText),
+       FIELD(E, gridChangeInfoText), FIELD(E, exitEditorInfoText), FIELD(E, tmp_InputField),
+       FIELD(E, loadFromInputFieldImage), FIELD(E, levelTextInfo), FIELD(E, saveLevelGO), FIELD(E, loadLevelGO),
+       FIELD(E, gridCleanGO), FIELD(E, gridSizeChangeGO), FIELD(E, exitEditorGO), FIELD(E, editorTopRowGO),
+       FIELD(E, editorMainGridButton), FIELD(E, editorMainEditButton), FIELD(E, editorMainTestButton),
+       FIELD(E, editorMainCleanButton), FIELD(E, editorMainHelpButton), FIELD(E, editorMainDayNightButton),
+       FIELD(E, editorMainExitButton), FIELD(E, editorMainGridButtonImage), FIELD(E, editorMainEditButtonImage),
+       FIELD(E, editorMainTestButtonImage), FIELD(E, editorMainCleanButtonImage), FIELD(E, editorMainHelpButtonImage),
+       FIELD(E, editorMainExitButtonImage), FIELD(E, editorMainAudioOnOffButtonImage),
+       FIELD(E, editorMainDayNightButtonImage), FIELD(E, editorGridCleanConfirmButtonImage),
+       FIELD(E, editorGridCleanCancelButtonImage), FIELD(E, editorGridChangeConfirmButtonImage),
+       FIELD(E, editorGridChangeCancelButtonImage), FIELD(E, editorExitEditorConfirmButtonImage),
+       FIELD(E, editorExitEditorCancelButtonImage), FIELD(E, editorMainGridBGButtonImage),
+       FIELD(E, editorMainEditBGButtonImage), FIELD(E, editorMainTestBGButtonImage),
+       FIELD(E, editorMainCleanBGButtonImage), FIELD(E, editorMainHelpBGButtonImage),
+       FIELD(E, editorMainExitBGButtonImage), FIELD(E, editorMainAudioOnOffBGButtonImage),
+       FIELD(E, editorMainDayNightBGButtonImage), FIELD(E, editorGridCleanConfirmBGButtonImage),
+       FIELD(E, editorGridCleanCancelBGButtonImage), FIELD(E, editorGridChangeConfirmBGButtonImage),
+       FIELD(E, editorGridChangeCancelBGButtonImage), FIELD(E, editorExitEditorConfirmBGButtonImage),
+       FIELD(E, editorExitEditorCancelBGButtonImage), FIELD(E, deepGUIBG), FIELD(E, topRowGUIBG),
+       FIELD(E, veryTopRowGUIBG), FIELD(E, veryVeryTopRowGUIBG), FIELD(E, botRowGUIBG), FIELD(E, veryBotRowGUIBG),
+       FIELD(E, veryVeryBotRowGUIBG), FIELD(E, deepGUIBGWhite), FIELD(E, deepGUIBGBlack),
+       FIELD(E, BGRow1SpriteDayMode), FIELD(E, BGRow2SpriteDayMode), FIELD(E, BGRow3SpriteDayMode),
+       FIELD(E, BGRow1SpriteNightMode), FIELD(E, BGRow2SpriteNightMode), FIELD(E, BGRow3SpriteNightMode),
+       FIELD(E, dayModeSprite), FIELD(E, nightModeSprite), FIELD(E, audioOnSprite), FIELD(E, audioOffSprite),
+       FIELD(E, iconCleanGridSprite), FIELD(E, iconResetGridSprite), FIELD(E, fontColorDayModeMaterial),
+       FIELD(E, fontColorNightModeMaterial), FIELD(E, fontColorSuccessTestDayModeMaterial),
+       FIELD(E, fontColorSuccessTestNightModeMaterial), FIELD(E, fontColorWrongDataDayModeMaterial),
+       FIELD(E, fontColorWrongDataNightModeMaterial), FIELD(E, editorCanvasGroup)},
+      {});
+}
+
+Controller EditorDrag() {
+  using D = DragInEditor;
+  return Check<D>(
+      "DragInEditor", "editor/DragInEditor.h",
+      {FIELD(D, levelEditor), FIELD(D, container), FIELD(D, currentCellObject)},
+      {{"currentCellObject", "the cell last added to a stroke: none before the first"}});
+}
+
+Controller EditorTouch() {
+  using T = TouchDotsCenterEditor;
+  return Check<T>(
+      "TouchDotsCenterEditor", "editor/TouchDotsCenterEditor.h",
+      {FIELD(T, levelEditor), FIELD(T, linkDot)},
+      {});
+}
+
+Controller EditorInputs() {
+  using I = InputsManagerEditor;
+  return Check<I>(
+      "InputsManagerEditor", "editor/InputsManagerEditor.h",
+      {FIELD(I, controls), FIELD(I, dragInEditor), FIELD(I, levelEditor), FIELD(I, touchDotsCenterEditor),
+       FIELD(I, screenToWorld)},
+      {{"screenToWorld", "empty means the main camera's conversion; tests set their own"}});
+}
+
+Controller EditorHelp() {
+  using H = UseHelpEditor;
+  return Check<H>(
+      "UseHelpEditor", "editor/UseHelpEditor.h",
+      {FIELD(H, linkDot), FIELD(H, touchDotsCenterEditor), FIELD(H, tContainer)},
+      {});
+}
+
+Controller EditorAdverts() {
+  using A = AdMobManagerEditor;
+  return Check<A>(
+      "AdMobManagerEditor", "editor/AdMobManagerEditor.h",
+      {FIELD(A, levelEditor), FIELD(A, bannerView), FIELD(A, interstitialAd)},
+      {{"bannerView", "requested only with adverts on, which the main scene turns on; loaded alone, none"},
+       {"interstitialAd", "nothing in the editor makes one"}});
+}
+
 struct SceneWiring {
   const char* scene;
   std::function<std::vector<Controller>()> controllers;
@@ -302,6 +415,11 @@ void PrintTo(const SceneWiring& wiring, std::ostream* os) { *os << wiring.scene;
 
 const SceneWiring kScenes[] = {
     {kMainSceneName, [] { return std::vector<Controller>{GuiHub(), Fader(), Board(), BoardInput(), Inputs()}; }},
+    {GameConst::levelEditorSceneName,
+     [] {
+       return std::vector<Controller>{Editor(), EditorDrag(), EditorTouch(), EditorInputs(), EditorHelp(),
+                                      EditorAdverts(), Board()};
+     }},
 };
 
 // ---- The test ----

@@ -17,22 +17,30 @@ namespace tonepath::levelgen {
 namespace {
 
 // The cut before cell (x, y) runs along the bottom of the cells of row y left of x, down the left side
-// of (x, y) and along the bottom of row y - 1 from x on. Its n + 1 edges are held in that order, five
-// bits each: slot j < x is the edge below (j, y), slot x the edge into (x, y) from its left, slot j > x
+// of (x, y) and along the bottom of row y - 1 from x on. Its n + 1 edges are held in that order, four or
+// five bits each: slot j < x is the edge below (j, y), slot x the edge into (x, y) from its left, slot j > x
 // the edge above (j - 1, y). Deciding (x, y) turns slots x and x + 1 (its ways in from the left and from
 // above) into its ways out downwards and to the right, which are slots x and x + 1 of the next cut.
 // A slot is empty, holds a path that leads to a dot of pair p (kFirstPair + p), or one end of a path
 // piece with no dot yet; such pieces never cross, so their ends pair up like brackets.
-__extension__ typedef unsigned __int128 Cut;
+// A puzzle with few enough pairs for four bits a slot has its cuts held in 64 bits, which halves the
+// memory the states take and makes hashing, comparing and shifting them cheaper; others take 128.
+// The extra slot in the 64-bit bound is the one a row's last cut moves up before the next row starts.
+__extension__ typedef unsigned __int128 WideCut;
+using NarrowCut = std::uint64_t;
 
-constexpr int kSlotBits = 5;
-constexpr unsigned kSlotMask = 31;
+template <class Cut>
+constexpr int kSlotBits = sizeof(Cut) == sizeof(NarrowCut) ? 4 : 5;
+template <class Cut>
+constexpr unsigned kSlotMask = (1u << kSlotBits<Cut>) - 1;
 constexpr unsigned kEmpty = 0;
 constexpr unsigned kOpen = 1;
 constexpr unsigned kClose = 2;
 constexpr unsigned kFirstPair = 3;
-static_assert(kFirstPair + Solver::kMaxPairs - 1 <= kSlotMask);
-static_assert((Solver::kMaxSize + 1) * kSlotBits <= 128);
+constexpr int kNarrowCutPairs = static_cast<int>(kSlotMask<NarrowCut> - kFirstPair + 1);
+static_assert(kFirstPair + Solver::kMaxPairs - 1 <= kSlotMask<WideCut>);
+static_assert((Solver::kMaxSize + 1) * kSlotBits<WideCut> <= 128);
+static_assert((Solver::kMaxSize + 2) * kSlotBits<NarrowCut> <= 64);
 
 constexpr std::uint8_t kRight = 1;
 constexpr std::uint8_t kDown = 2;
@@ -40,16 +48,21 @@ constexpr int kNoPair = -1;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-unsigned SlotOf(Cut cut, int slot) { return static_cast<unsigned>(cut >> (kSlotBits * slot)) & kSlotMask; }
+template <class Cut>
+unsigned SlotOf(Cut cut, int slot) {
+  return static_cast<unsigned>(cut >> (kSlotBits<Cut> * slot)) & kSlotMask<Cut>;
+}
 
+template <class Cut>
 Cut WithSlot(Cut cut, int slot, unsigned value) {
-  const int shift = kSlotBits * slot;
-  return (cut & ~(static_cast<Cut>(kSlotMask) << shift)) | (static_cast<Cut>(value) << shift);
+  const int shift = kSlotBits<Cut> * slot;
+  return (cut & ~(static_cast<Cut>(kSlotMask<Cut>) << shift)) | (static_cast<Cut>(value) << shift);
 }
 
 bool IsPieceEnd(unsigned value) { return value == kOpen || value == kClose; }
 
 // The slot of the other end of the dotless piece with an end at `slot`.
+template <class Cut>
 int PartnerOf(Cut cut, int slot) {
   const unsigned own = SlotOf(cut, slot);
   const int step = own == kOpen ? 1 : -1;
@@ -74,6 +87,7 @@ bool CanJoin(unsigned left, unsigned up) {
 
 // Joins what arrives at slots x (from the left) and x + 1 (from above) inside one cell; `joined` is the
 // cut with both slots already cleared.
+template <class Cut>
 std::optional<Cut> JoinBoth(Cut cut, Cut joined, int x) {
   const unsigned left = SlotOf(cut, x);
   const unsigned up = SlotOf(cut, x + 1);
@@ -91,6 +105,7 @@ std::optional<Cut> JoinBoth(Cut cut, Cut joined, int x) {
 
 // A dot takes what arrives at `slot`: a piece leads to the dot's pair from then on, a path of its own
 // pair is finished.
+template <class Cut>
 std::optional<Cut> EndAtDot(Cut cut, Cut joined, int slot, unsigned pair) {
   const unsigned arriving = SlotOf(cut, slot);
   if (IsPieceEnd(arriving)) return WithSlot(joined, PartnerOf(cut, slot), pair);
@@ -98,6 +113,7 @@ std::optional<Cut> EndAtDot(Cut cut, Cut joined, int slot, unsigned pair) {
   return joined;
 }
 
+template <class Cut>
 struct Move {
   Cut cut;
   std::uint8_t edges;  // kRight and kDown: the cell's ways out that the move uses
@@ -118,7 +134,10 @@ class Board {
 
   // The cuts after deciding cell (x, y) from `cut`, at most two, already moved on to the next row after
   // the last cell of one.
-  int Moves(Cut cut, int x, int y, std::array<Move, 2>& out) const {
+  template <class Cut>
+  int Moves(Cut cut, int x, int y, std::array<Move<Cut>, 2>& out) const {
+    constexpr int kSlotBits = levelgen::kSlotBits<Cut>;
+    constexpr unsigned kSlotMask = levelgen::kSlotMask<Cut>;
     const bool canRight = x + 1 < size_;
     const bool canDown = y + 1 < size_;
     // The cell's two slots and the one after them, read with a single wide shift.
@@ -169,10 +188,17 @@ class Board {
   std::vector<int> pairOf_;
 };
 
-std::uint64_t HashOf(Cut cut) {
+std::uint64_t HashOf(WideCut cut) {
   std::uint64_t h = static_cast<std::uint64_t>(cut) ^ (static_cast<std::uint64_t>(cut >> 64) * 0x9E3779B97F4A7C15ull);
   h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
   return h ^ (h >> 29);
+}
+
+std::uint64_t HashOf(NarrowCut cut) {
+  std::uint64_t h = cut * 0x9E3779B97F4A7C15ull;
+  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
 }
 
 // Sums tallies: capped at a limit for counting up to it, or exact.
@@ -185,9 +211,9 @@ void AddTo(Tally& sum, const Tally& more, std::uint32_t cap) {
   }
 }
 
-// All states of one cut: the distinct cuts, their hashes and how many partial coverings reach each,
-// merged through an open-addressing table of their indices.
-template <class Tally>
+// All states of one cut: the distinct cuts, their hashes and how many partial coverings reach each, in
+// the order they were first reached, merged through an open-addressing table of their indices.
+template <class Cut, class Tally>
 class Layer {
  public:
   std::size_t size() const { return cuts_.size(); }
@@ -225,6 +251,23 @@ class Layer {
     }
   }
 
+  // Keeps only the states whose hash passes `keep`, in their order.
+  template <class Keep>
+  void KeepIf(Keep keep) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cuts_.size(); ++i) {
+      if (!keep(hashes_[i])) continue;
+      cuts_[kept] = cuts_[i];
+      hashes_[kept] = hashes_[i];
+      tallies_[kept] = tallies_[i];
+      ++kept;
+    }
+    cuts_.resize(kept);
+    hashes_.resize(kept);
+    tallies_.resize(kept);
+    Rebuild(table_.size());
+  }
+
  private:
   static constexpr std::uint32_t kFree = UINT32_MAX;
 
@@ -246,7 +289,7 @@ class Layer {
 };
 
 // One sweep over the cells of a board in reading order, a cell per `Step`.
-template <class Tally>
+template <class Cut, class Tally>
 class Sweep {
  public:
   // A `beam` above 0 keeps about that many states per cut (see `Narrow`), so the result is then only
@@ -270,7 +313,7 @@ class Sweep {
     const int y = cell_ / n;
     if (keepLayers_) layers_.push_back(current_.cuts());
     next_.Clear(current_.size() + current_.size() / 2);
-    std::array<Move, 2> moves{};
+    std::array<Move<Cut>, 2> moves{};
     for (std::size_t i = 0; i < current_.size(); ++i) {
       const int count = board_.Moves(current_.CutAt(i), x, y, moves);
       for (int m = 0; m < count; ++m) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
@@ -294,11 +337,7 @@ class Sweep {
   void Narrow() {
     const double share = static_cast<double>(beam_) / static_cast<double>(next_.size());
     const auto bound = static_cast<std::uint64_t>(share * static_cast<double>(kHashTop));
-    kept_.Clear(beam_ + beam_ / 4);
-    for (std::size_t i = 0; i < next_.size(); ++i) {
-      if ((next_.HashAt(i) >> kHashDrop) < bound) kept_.Add(next_.CutAt(i), next_.HashAt(i), next_.TallyAt(i), cap_);
-    }
-    std::swap(next_, kept_);
+    next_.KeepIf([&](std::uint64_t hash) { return (hash >> kHashDrop) < bound; });
   }
 
   // The top bits of a hash that pick the sample, few enough for a double to hold their range exactly.
@@ -309,11 +348,10 @@ class Sweep {
   std::uint32_t cap_;
   bool keepLayers_;
   std::size_t beam_;
-  Layer<Tally> kept_;
   bool narrowed_ = false;
   int cell_ = 0;
-  Layer<Tally> current_;
-  Layer<Tally> next_;
+  Layer<Cut, Tally> current_;
+  Layer<Cut, Tally> next_;
   std::vector<std::vector<Cut>> layers_;
 };
 
@@ -326,15 +364,16 @@ constexpr std::array<int, 4> kSides = {0, 2, 4, 5};
 // stepped), a sweep whose cut grows to many times the narrowest one's is dropped, and the first to
 // finish answers. One that runs out of states proves there is no covering.
 // Nothing when the sweeps together step more than `budget` states (0: no budget) before one finishes.
-template <class Tally>
-std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers, std::uint64_t budget = 0) {
+template <class Cut, class Tally>
+std::unique_ptr<Sweep<Cut, Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool keepLayers,
+                                        std::uint64_t budget = 0) {
   constexpr std::size_t kDropWidth = 6;
   struct Runner {
-    std::unique_ptr<Sweep<Tally>> sweep;
+    std::unique_ptr<Sweep<Cut, Tally>> sweep;
     std::size_t work = 0;
   };
   std::vector<Runner> runners;
-  for (int start : kSides) runners.push_back({std::make_unique<Sweep<Tally>>(puzzle, start, cap, keepLayers)});
+  for (int start : kSides) runners.push_back({std::make_unique<Sweep<Cut, Tally>>(puzzle, start, cap, keepLayers)});
   for (std::uint64_t work = 0;;) {
     const auto next = std::min_element(runners.begin(), runners.end(), [](const Runner& a, const Runner& b) { return a.work < b.work; });
     next->work += next->sweep->Width();
@@ -351,6 +390,7 @@ std::unique_ptr<Sweep<Tally>> Race(const Puzzle& puzzle, std::uint32_t cap, bool
 
 // Walks back from the last cut to the first through the kept layers, so every covering is found once,
 // and spells the first `wanted` of them on the board as the sweep saw it.
+template <class Cut>
 class Speller {
  public:
   Speller(const Board& board, const std::vector<std::vector<Cut>>& layers, int wanted)
@@ -368,7 +408,7 @@ class Speller {
       return;
     }
     const int n = board_.size();
-    std::array<Move, 2> moves{};
+    std::array<Move<Cut>, 2> moves{};
     for (Cut cut : layers_[At(cell - 1)]) {
       const int count = board_.Moves(cut, (cell - 1) % n, (cell - 1) / n, moves);
       for (int m = 0; m < count; ++m) {
@@ -419,44 +459,59 @@ Solution PathsOf(const Puzzle& puzzle, int symmetry, const std::vector<std::uint
   return solution;
 }
 
-}  // namespace
-
-FrontierCount FrontierCounter::Count(const Puzzle& puzzle, int limit, int spell, std::uint64_t budget) {
+template <class Cut>
+FrontierCount CountRaced(const Puzzle& puzzle, int limit, int spell, std::uint64_t budget) {
   FrontierCount result;
-  if (!Solver::Problem(puzzle).empty() || limit < 1) return result;
-  const auto sweep = Race<std::uint32_t>(puzzle, static_cast<std::uint32_t>(limit), spell > 0, budget);
+  const auto sweep = Race<Cut, std::uint32_t>(puzzle, static_cast<std::uint32_t>(limit), spell > 0, budget);
   if (!sweep) {
     result.exact = false;
     return result;
   }
   result.count = static_cast<int>(sweep->Result());
   if (spell > 0 && result.count > 0) {
-    for (const auto& edges : Speller(sweep->board(), sweep->layers(), std::min(spell, limit)).Spell()) {
+    for (const auto& edges : Speller<Cut>(sweep->board(), sweep->layers(), std::min(spell, limit)).Spell()) {
       result.solutions.push_back(PathsOf(puzzle, sweep->board().symmetry(), edges));
     }
   }
   return result;
 }
 
-FrontierCount FrontierCounter::CountSome(const Puzzle& puzzle, int limit, int spell, int beam, int side) {
+template <class Cut>
+FrontierCount CountSampled(const Puzzle& puzzle, int limit, int spell, int beam, int side) {
   FrontierCount result;
-  if (!Solver::Problem(puzzle).empty() || limit < 1 || beam < 1) return result;
-  Sweep<std::uint32_t> sweep(puzzle, kSides[At(side & 3)], static_cast<std::uint32_t>(limit), spell > 0,
-                             static_cast<std::size_t>(beam));
+  Sweep<Cut, std::uint32_t> sweep(puzzle, kSides[At(side & 3)], static_cast<std::uint32_t>(limit), spell > 0,
+                                  static_cast<std::size_t>(beam));
   while (!sweep.Finished()) sweep.Step();
   result.count = static_cast<int>(sweep.Result());
   result.exact = !sweep.Narrowed();
   if (spell > 0 && result.count > 0) {
-    for (const auto& edges : Speller(sweep.board(), sweep.layers(), std::min(spell, result.count)).Spell()) {
+    for (const auto& edges : Speller<Cut>(sweep.board(), sweep.layers(), std::min(spell, result.count)).Spell()) {
       result.solutions.push_back(PathsOf(puzzle, sweep.board().symmetry(), edges));
     }
   }
   return result;
 }
 
+bool FitsNarrowCut(const Puzzle& puzzle) { return static_cast<int>(puzzle.dots.size()) <= kNarrowCutPairs; }
+
+}  // namespace
+
+FrontierCount FrontierCounter::Count(const Puzzle& puzzle, int limit, int spell, std::uint64_t budget) {
+  if (!Solver::Problem(puzzle).empty() || limit < 1) return FrontierCount{};
+  return FitsNarrowCut(puzzle) ? CountRaced<NarrowCut>(puzzle, limit, spell, budget)
+                               : CountRaced<WideCut>(puzzle, limit, spell, budget);
+}
+
+FrontierCount FrontierCounter::CountSome(const Puzzle& puzzle, int limit, int spell, int beam, int side) {
+  if (!Solver::Problem(puzzle).empty() || limit < 1 || beam < 1) return FrontierCount{};
+  return FitsNarrowCut(puzzle) ? CountSampled<NarrowCut>(puzzle, limit, spell, beam, side)
+                               : CountSampled<WideCut>(puzzle, limit, spell, beam, side);
+}
+
 WideCount FrontierCounter::CountAll(const Puzzle& puzzle) {
   if (!Solver::Problem(puzzle).empty()) return WideCount{};
-  return Race<WideCount>(puzzle, 0, false)->Result();
+  return FitsNarrowCut(puzzle) ? Race<NarrowCut, WideCount>(puzzle, 0, false)->Result()
+                               : Race<WideCut, WideCount>(puzzle, 0, false)->Result();
 }
 
 }  // namespace tonepath::levelgen

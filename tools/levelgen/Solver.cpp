@@ -43,6 +43,11 @@ class Search {
       : size_(puzzle.size), stride_(puzzle.size + 2), limit_(limit), budget_(budget), variant_(variant),
         pairs_(static_cast<int>(puzzle.dots.size())) {
     steps_ = {1, -1, stride_, -stride_};
+    for (int cell = 0; cell < stride_ * stride_; ++cell) {
+      column_[Index(cell)] = static_cast<std::int8_t>(cell % stride_);
+      row_[Index(cell)] = static_cast<std::int8_t>(cell / stride_);
+      shade_[Index(cell)] = static_cast<std::int8_t>(((cell % stride_ + cell / stride_) & 1) != 0 ? 1 : -1);
+    }
     for (int y = 0; y < size_; ++y) {
       for (int x = 0; x < size_; ++x) inner_.push_back(static_cast<Cell>(Padded(x + y * size_)));
     }
@@ -76,7 +81,7 @@ class Search {
   int Padded(int cell) const { return (cell % size_ + 1) + (cell / size_ + 1) * stride_; }
   int Unpadded(int cell) const { return (cell % stride_ - 1) + (cell / stride_ - 1) * size_; }
   // +1 on one colour of the checkerboard, -1 on the other.
-  int Shade(int cell) const { return ((cell % stride_ + cell / stride_) & 1) != 0 ? 1 : -1; }
+  int Shade(int cell) const { return shade_[Index(cell)]; }
 
   bool Adjacent(int a, int b) const {
     const int d = a - b;
@@ -115,7 +120,8 @@ class Search {
     int count = 0;
     for (int step : steps_) {
       const int next = cell + step;
-      if (s.owner[Index(next)] == kEmpty || next == partner) ways[Index(count++)] = next;
+      ways[Index(count)] = next;
+      count += (s.owner[Index(next)] == kEmpty || next == partner) ? 1 : 0;
     }
     return count;
   }
@@ -231,29 +237,35 @@ class Search {
       std::uint32_t forced;
     };
     std::array<Region, kMaxCells / 2 + 1> regions;
+    // The fill steps onto every neighbour and keeps it only when it is still unclaimed, without a branch
+    // per neighbour: the search spends much of its time here.
+    std::array<std::uint8_t, kMaxCells> unclaimed;
+    for (std::size_t i = 0; i < unclaimed.size(); ++i) unclaimed[i] = s.owner[i] == kEmpty ? 1 : 0;
     region_.fill(-1);
+    std::array<Cell, kMaxCells + 4> fill;
     int count = 0;
     for (Cell seed : inner_) {
-      if (s.owner[Index(seed)] != kEmpty || region_[Index(seed)] >= 0) continue;
+      if (unclaimed[Index(seed)] == 0) continue;
+      unclaimed[Index(seed)] = 0;
+      fill[0] = seed;
       std::size_t head = 0;
-      queue_.clear();
-      queue_.push_back(seed);
-      region_[Index(seed)] = static_cast<std::int16_t>(count);
-      int sum = 0;
-      while (head < queue_.size()) {
-        const int cell = queue_[head++];
-        sum += Shade(cell);
+      std::size_t tail = 1;
+      while (head < tail) {
+        const int cell = fill[head++];
         for (int step : steps_) {
           const int next = cell + step;
-          if (s.owner[Index(next)] == kEmpty && region_[Index(next)] < 0) {
-            region_[Index(next)] = static_cast<std::int16_t>(count);
-            queue_.push_back(static_cast<Cell>(next));
-          }
+          fill[tail] = static_cast<Cell>(next);
+          tail += unclaimed[Index(next)];
+          unclaimed[Index(next)] = 0;
         }
+      }
+      int sum = 0;
+      for (std::size_t i = 0; i < tail; ++i) {
+        region_[Index(fill[i])] = static_cast<std::int16_t>(count);
+        sum += Shade(fill[i]);
       }
       regions[Index(count++)] = Region{sum, 0, 0, 0};
     }
-    queue_.clear();
 
     for (int pair = 0; pair < pairs_; ++pair) {
       if (((s.open >> pair) & 1u) == 0) continue;
@@ -302,7 +314,9 @@ class Search {
   // The checkerboard balance of the cells strictly between two ends of a path.
   int PieceBalance(int a, int b) const { return -(Shade(a) + Shade(b)) / 2; }
 
-  int Distance(int a, int b) const { return std::abs(a % stride_ - b % stride_) + std::abs(a / stride_ - b / stride_); }
+  int Distance(int a, int b) const {
+    return std::abs(column_[Index(a)] - column_[Index(b)]) + std::abs(row_[Index(a)] - row_[Index(b)]);
+  }
 
   // How much empty board lies around an end: the empty cells next to its empty neighbours, counted
   // with repeats.
@@ -340,6 +354,8 @@ class Search {
       for (int side = 0; side < 2; ++side) {
         std::array<int, 4> ways{};
         const int count = WaysOn(s, pair, side, ways);
+        // Room and the shuffle only add, so an end with more ways on than the best so far cannot win.
+        if (count * 1000 - spread >= bestScore) continue;
         const int cell = s.end[Index(pair)][Index(side)];
         const int score = count * 1000 + 3 * Room(s, cell) - spread + Shuffle(cell);
         if (score < bestScore) {
@@ -396,6 +412,10 @@ class Search {
   std::array<bool, kMaxCells> deferredMark_{};
   std::uint64_t easySteps_ = 0;
   std::array<std::int16_t, kMaxCells> region_{};
+  // Per padded cell, looked up rather than divided out on every visit of the region check and the guess.
+  std::array<std::int8_t, kMaxCells> column_{};
+  std::array<std::int8_t, kMaxCells> row_{};
+  std::array<std::int8_t, kMaxCells> shade_{};
   SolveResult result_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,20 @@ TEST_F(SdlBackendTest, RunsFramesInAWindowWhoseGameAreaKeepsThePortraitAspect) {
   EXPECT_NEAR(static_cast<double>(area.w) / area.h, 1080.0 / 1920.0, 0.01);
   EXPECT_EQ(Screen::width(), area.w);
   EXPECT_EQ(Screen::height(), area.h);
+}
+
+// A stop signal that comes while the game is still starting, after the window opened and before the first
+// frame, ends the run in order at its first frame with the signal's status; SDL's own handlers would
+// have made it a plain quit (status 0).
+TEST_F(SdlBackendTest, AStopSignalDuringStartUpEndsTheRunAtItsFirstFrame) {
+  auto& counter = engine.activeScene().CreateObject("C").AddComponent<Counter>();
+  SdlBackend backend(engine);
+  std::string error;
+  ASSERT_TRUE(backend.Open("test", error)) << error;
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  EXPECT_EQ(backend.Run(100), 0);
+  EXPECT_EQ(counter.updates, 0);
+  EXPECT_EQ(backend.stoppedBy(), SIGTERM);
 }
 
 TEST_F(SdlBackendTest, WideWindowIsLetterboxedAndPointsMapIntoTheGameArea) {
