@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace tonepath {
 
@@ -13,25 +15,29 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       line.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
-    } else if (arg == "--frames") {
+    } else if (arg == "--frames" || arg == "--dev-seed") {
       if (!hasValue) {
-        line.error = "--frames needs a number";
+        line.error = arg + " needs a number";
         break;
       }
       const std::string& value = args[++i];
-      std::int64_t frames = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-      if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
-        line.error = "--frames needs a whole number of at least 0, not \"" + value + "\"";
+      std::int64_t number = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+      const std::int64_t most = arg == "--frames" ? std::numeric_limits<std::int64_t>::max()
+                                                  : std::numeric_limits<std::uint32_t>::max();
+      if (ec != std::errc() || end != value.data() + value.size() || number < 0 || number > most) {
+        line.error = arg + " needs a whole number from 0 to " + std::to_string(most) + ", not \"" + value + "\"";
+      } else if (arg == "--frames") {
+        line.frames = number;
       } else {
-        line.frames = frames;
+        line.devSeed = static_cast<std::uint32_t>(number);
       }
-    } else if (arg == "--data-dir") {
+    } else if (arg == "--data-dir" || arg == "--dev-session") {
       if (!hasValue || args[i + 1].empty()) {
-        line.error = "--data-dir needs a folder";
+        line.error = arg + " needs a folder";
         break;
       }
-      line.dataDir = args[++i];
+      (arg == "--data-dir" ? line.dataDir : line.devSession) = args[++i];
     } else if (arg == "--scene") {
       if (!hasValue || args[i + 1].empty()) {
         line.error = "--scene needs a scene name";
@@ -69,6 +75,8 @@ const char* CommandLine::Usage() {
          "  --scene NAME    start in the scene NAME: MainScene (the default) or LevelEditor\n"
          "  --set KEY=VALUE use VALUE for the setting KEY, over the settings files (e.g. ads.init=never)\n"
          "for development:\n"
+         "  --dev-session DIR  play a scripted session that saves every frame, noting each save in DIR\n"
+         "  --dev-seed N       the session's random seed (default 1)\n"
          "  --dev-autoplay  play every advanced level by hints and save a picture of each in the data\n"
          "                  folder (needs --data-dir DIR)\n";
 }

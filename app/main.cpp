@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "CommandLine.h"
+#include "DevSession.h"
 #include "menus/GUIManager.h"
 #include "platform/ads/AdvertScript.h"
 #include "platform/ads/AdvertSdk.h"
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
   // of a frame.
   platform::AdvertSdk adverts(platform::AdvertScript::FromSettings());
   adverts.executor().Attach(engine);
+  std::optional<tonepath::DevSession> session;
+  if (!line.devSession.empty()) session.emplace(line.devSession, line.devSeed).Install(engine);
   if (!line.headless) platform::SdlUiDrawing::InstallGlyphs();
   tonepath::RegisterGameScenes();
   const std::string firstScene = line.scene.empty() ? tonepath::kMainSceneName : line.scene;

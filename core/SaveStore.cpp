@@ -30,15 +30,20 @@ Record DecryptRecord(const std::string& stored) {
 }
 
 // A stored value the game does not take (it does not decrypt or parse, or its layout is unknown) is kept
-// beside its key, as "DataC.unread" (then ".unread.1", ...), before a fallback save can replace it: a
-// record damaged on disk or written under another pass phrase setting is never lost.
-void KeepUnread(const char* key, const std::string& stored) {
-  std::string aside = std::string(key) + SaveStore::unreadSuffix;
-  for (int n = 1; Prefs().HasKey(aside); ++n) {
-    if (Prefs().GetString(aside) == stored) return;
-    aside = std::string(key) + SaveStore::unreadSuffix + "." + std::to_string(n);
-  }
-  Prefs().SetString(aside, stored);
+// beside its key (PlayerPrefs::KeepUnread) before a fallback save can replace it: a record damaged on disk
+// or written under another pass phrase setting is never lost.
+void KeepUnread(const char* key, const std::string& stored) { Prefs().KeepUnread(key, stored); }
+
+// A record read for what it holds. The cipher has no integrity check, so a damaged string may still
+// decrypt, with a member renamed: that member then reads as its default, and the string is kept unread
+// as it was, so the next save of the record loses nothing.
+template <typename Record>
+Record ReadRecord(const char* key, const std::string& stored) {
+  const std::string text = SaveCipher::DecryptFromBase64(stored);
+  std::optional<Record> record = record::FromJson<Record>(text);
+  if (!record) throw std::runtime_error("stored record does not parse");
+  if (!record::HasLayout<Record>(text)) KeepUnread(key, stored);
+  return std::move(*record);
 }
 
 template <typename Record>
@@ -174,9 +179,9 @@ void SaveStore::LoadSettings() {
   }
   try {
     if (settingsVersion == 1) {
-      CopySettings(DecryptRecord<SaveManSettingsV1>(stored));
+      CopySettings(ReadRecord<SaveManSettingsV1>(settingsKey, stored));
     } else if (settingsVersion == 2) {
-      CopySettings(DecryptRecord<SaveManSettingsV2>(stored));
+      CopySettings(ReadRecord<SaveManSettingsV2>(settingsKey, stored));
     } else {
       SaveCipher::DecryptFromBase64(stored);
       KeepUnread(settingsKey, stored);
@@ -203,7 +208,7 @@ void SaveStore::LoadProgress() {
   }
   try {
     if (progressVersion == 1) {
-      CopyProgress(DecryptRecord<SMCV1>(stored));
+      CopyProgress(ReadRecord<SMCV1>(progressKey, stored));
     } else {
       SaveCipher::DecryptFromBase64(stored);
       KeepUnread(progressKey, stored);
@@ -237,7 +242,7 @@ void SaveStore::LoadCustomUsed() {
   }
   try {
     if (customUsedVersion == 1) {
-      customSlotUsed = DecryptRecord<SMLV1>(stored).levelsCustomUsed;
+      customSlotUsed = ReadRecord<SMLV1>(customUsedKey, stored).levelsCustomUsed;
     } else {
       SaveCipher::DecryptFromBase64(stored);
       KeepUnread(customUsedKey, stored);

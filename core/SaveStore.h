@@ -9,7 +9,8 @@
 // Load in this order, each record load reading the version loaded before it: LoadCustomUsedVersion,
 // LoadProgressVersion, LoadSettingsVersion, LoadCustomUsed, LoadProgress, LoadSettings. Loads never fail
 // (a missing or unreadable record is replaced by the values in memory, the unreadable one kept aside
-// under "<key>.unread"; a version record that cannot be read does not cost its record, which is read as
+// under "<key>.unread"; a record that decrypts without its layout's members as written is read for what
+// it holds and kept aside as well; a version record that cannot be read does not cost its record, which is read as
 // layout 1 when it has that layout); saves return false on failure and callers then skip the version
 // save. Other code changes the statics directly, always indexing through SaveStore (a load replaces the
 // arrays).
@@ -35,9 +36,6 @@ class SaveStore {
   static constexpr const char* customUsedKey = "DataL";
   static constexpr const char* customUsedVersionKey = "DataLV";
   static constexpr const char* customLevelKeyPrefix = "DataCL";
-  // A stored record that a load could not take is kept under its key + this suffix (numbered after the
-  // first) before anything replaces it.
-  static constexpr const char* unreadSuffix = ".unread";
   static constexpr std::int32_t currentVersion = 1;
 
   static inline Ints levelStatesBeginner = Ints(GameConst::packSizeBeginner, 0);

@@ -30,7 +30,6 @@ constexpr std::size_t kMaxStoreBytes = std::size_t{64} << 20;
 constexpr std::string_view kTemporaryInfix = ".tmp";
 constexpr std::size_t kTemporaryLetters = 6;
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::string_view kUnreadSuffix = ".unread";
 // The characters JSON escapes by a letter, and the letters.
 constexpr std::string_view kNamedEscapes = "\"\\\b\f\n\r\t";
 constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
@@ -287,21 +286,12 @@ void PlayerPrefs::TakeValues(const JsonNode& root) {
   for (auto& [key, value] : passedOver) {
     if (value == values_.find(key)->second) continue;
     lost = true;
-    std::string aside = key + std::string(kUnreadSuffix);
-    for (int n = 1;; ++n) {
-      const auto found = values_.find(aside);
-      if (found == values_.end()) {
-        values_.emplace(std::move(aside), std::move(value));
-        break;
-      }
-      if (found->second == value) break;
-      aside = key + std::string(kUnreadSuffix) + "." + std::to_string(n);
-    }
+    PutAside(key, std::move(value));
   }
   if (lost) {
     Say("the store " + file_.string() +
         " holds a key more than once; the last value is used and the others are kept under the key + \"" +
-        std::string(kUnreadSuffix) + "\"");
+        unreadSuffix + "\"");
   }
 }
 
@@ -336,6 +326,27 @@ void PlayerPrefs::SetAside() {
   }
   Say("the store " + file_.string() + " cannot be read nor set aside (" + Reason(error) +
       "); it is left as it is and not saved to");
+}
+
+std::pair<std::string, bool> PlayerPrefs::PutAside(std::string_view key, std::string value) {
+  std::string aside = std::string(key) + unreadSuffix;
+  for (int n = 1;; ++n) {
+    const auto found = values_.find(aside);
+    if (found == values_.end()) {
+      values_.emplace(aside, std::move(value));
+      return {aside, true};
+    }
+    if (found->second == value) return {aside, false};
+    aside = std::string(key) + unreadSuffix + "." + std::to_string(n);
+  }
+}
+
+void PlayerPrefs::KeepUnread(std::string_view key, std::string value) {
+  const auto [aside, added] = PutAside(key, std::move(value));
+  if (added) {
+    Say("the value of \"" + std::string(key) + "\" in " + file_.string() +
+        " cannot be used as it is; it is kept as it was under \"" + aside + "\"");
+  }
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/store/UniqueFd.h"
 
@@ -33,6 +34,8 @@ class PlayerPrefs {
   enum class LoadResult { NoFile, Loaded, DamagedSetAside, DamagedKept, Unreadable };
 
   static constexpr const char* fileName = "prefs.json";
+  // A value the game could not use is kept under its key + this suffix, then + ".1", ".2", ...
+  static constexpr const char* unreadSuffix = ".unread";
 
   // An empty path gives a store in memory only (there is no folder to keep it in).
   explicit PlayerPrefs(std::filesystem::path file);
@@ -50,6 +53,9 @@ class PlayerPrefs {
   void SetString(std::string_view key, std::string value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Keeps a value of key that cannot be used under the first free unread name, unless one of them holds it
+  // already, so a save that replaces key loses nothing. Said on stderr when it is first kept.
+  void KeepUnread(std::string_view key, std::string value);
 
   // Writes the store to its file atomically; false (and the old file untouched) on any failure, and
   // always when this run saves nothing.
@@ -68,6 +74,8 @@ class PlayerPrefs {
   void Load();
   bool ReadStore(std::string& text);
   void TakeValues(const JsonNode& root);
+  // The unread name value is kept under, and whether it was put there now.
+  std::pair<std::string, bool> PutAside(std::string_view key, std::string value);
   void SetAside();
   bool SaveFailed(const char* step, const std::filesystem::path& path, int error);
 

@@ -29,6 +29,12 @@ TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
   EXPECT_TRUE(autoplay.error.empty()) << autoplay.error;
   EXPECT_TRUE(autoplay.devAutoplay);
 
+  const CommandLine session = CommandLine::Parse({"--dev-session", "/tmp/notes", "--dev-seed", "4294967295"});
+  EXPECT_TRUE(session.error.empty()) << session.error;
+  EXPECT_EQ(session.devSession, "/tmp/notes");
+  EXPECT_EQ(session.devSeed, 4294967295u);
+  EXPECT_EQ(window.devSession, "") << "no session unless asked";
+
   const CommandLine set = CommandLine::Parse({"--set", "ads.init=never", "--set", "analytics.file=a=b.jsonl", "--set", "k="});
   EXPECT_TRUE(set.error.empty()) << set.error;
   EXPECT_EQ(set.settings, (std::vector<std::pair<std::string, std::string>>{
@@ -46,6 +52,10 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--frames", "99999999999999999999999"},
       {"--data-dir"},
       {"--data-dir", ""},
+      {"--dev-session"},
+      {"--dev-session", ""},
+      {"--dev-seed", "-1"},
+      {"--dev-seed", "4294967296"},
       {"--scene"},
       {"--scene", ""},
       {"--fullscreen"},

@@ -83,4 +83,15 @@ inline std::string ModelFault(const GameData& model, bool hintStartDotsUncoloure
   return {};
 }
 
+// Why a held stroke is inconsistent, or empty: while a stroke is held, its colour's path exists and ends at
+// the stroke's end cell.
+inline std::string HoldFault(const GameData& model) {
+  if (!model.isHolding) return {};
+  if (model.pickColor <= 0 || static_cast<std::size_t>(model.pickColor) >= model.paths.size()) return "held colour";
+  const auto& held = model.paths[static_cast<std::size_t>(model.pickColor)];
+  if (held.empty()) return "holding an empty path";
+  if (held.back() != model.lasttx + model.lastty * model.bsize) return "the stroke's end is not the held path's end";
+  return {};
+}
+
 }  // namespace tonepath::test

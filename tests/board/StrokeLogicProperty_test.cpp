@@ -58,15 +58,6 @@ class LinkShadow {
   bool outside_ = false;
 };
 
-std::string HoldFault(const GameData& model) {
-  if (!model.isHolding) return {};
-  if (model.pickColor <= 0 || static_cast<std::size_t>(model.pickColor) >= model.paths.size()) return "held colour";
-  const auto& held = model.paths[static_cast<std::size_t>(model.pickColor)];
-  if (held.empty()) return "holding an empty path";
-  if (held.back() != model.lasttx + model.lastty * model.bsize) return "the stroke's end is not the held path's end";
-  return {};
-}
-
 // Steps the pointer: mostly to a 4-neighbour, sometimes a diagonal, a jump, the same cell, or off the cells.
 std::optional<BoardCell> NextPoint(std::mt19937& rng, BoardCell from, int32_t n) {
   const int kind = std::uniform_int_distribution<int>(0, 19)(rng);
@@ -126,7 +117,7 @@ class StrokeWalk {
     if (!fault_.empty()) return;
     std::string fault = test::ModelFault(model_);
     if (fault.empty()) fault = links_.Fault(model_);
-    if (fault.empty()) fault = HoldFault(model_);
+    if (fault.empty()) fault = test::HoldFault(model_);
     if (!fault.empty()) fault_ = std::string(event) + ": " + fault;
   }
 

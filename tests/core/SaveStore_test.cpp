@@ -10,6 +10,7 @@
 #include "core/RecordFields.h"
 #include "core/SaveCipher.h"
 #include "core/SaveManSettingsV1.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/Settings.h"
@@ -289,6 +290,65 @@ TEST_F(SaveStoreTest, UnreadableRecordsAreKeptAsideBeforeTheyAreReplaced) {
   EXPECT_NE(StoredText("DataS.unread").find("\"soundVolume\":0.4,"), std::string::npos);
   for (const char* key : {"DataS", "DataC", "DataL", "DataSV", "DataCV", "DataLV"}) {
     EXPECT_TRUE(PlayerPrefs::Shared().HasKey(std::string(key) + ".unread")) << key;
+  }
+}
+
+// The cipher has no integrity check: a byte of the iv flipped on disk changes the same byte of the first
+// block of text, here the first member's name. Such a record decrypts, yet does not hold its layout.
+TEST_F(SaveStoreTest, ARecordThatDecryptsWithAMemberRenamedIsKeptBeforeItsDefaultsAreSaved) {
+  const struct {
+    const char* key;
+    const char* renamed;  // the first member's name after the flip
+    bool (*lost)();       // the renamed member reads as its default
+    bool (*kept)();       // the other members are read
+  } records[] = {
+      {"DataC", "\"LevelsBeginnerStates\"", [] { return SaveStore::levelStatesBeginner[3] == 0; },
+       [] { return SaveStore::levelStatesEasy[1] == 3; }},
+      {"DataS", "\"SoundEnabled\"", [] { return !SaveStore::soundEnabled; },  // stored true, the record's default
+       [] { return SaveStore::soundVolume == 0.4f; }},
+      {"DataL", "\"LevelsCustomUsed\"", [] { return !SaveStore::customSlotUsed[7]; }, [] { return true; }},
+  };
+  for (const auto& r : records) {
+    StartProcess();
+    LoadAll();
+    SaveStore::levelStatesBeginner[3] = 2;
+    SaveStore::levelStatesEasy[1] = 3;
+    SaveStore::soundEnabled = true;
+    SaveStore::soundVolume = 0.4f;
+    SaveStore::customSlotUsed[7] = true;
+    SaveAllAndQuit();
+
+    StartProcess();
+    auto bytes = platform::Crypto::Base64Decode(Stored(r.key));
+    ASSERT_TRUE(bytes.has_value());
+    (*bytes)[2] ^= 0x20;  // 'l' or 's' of the first name to its capital
+    const std::string flipped = platform::Crypto::Base64Encode(*bytes);
+    PlayerPrefs::Shared().SetString(r.key, flipped);
+    ASSERT_NE(StoredText(r.key).find(r.renamed), std::string::npos) << r.key;
+
+    ::testing::internal::CaptureStderr();
+    LoadAll();
+    LoadAll();  // the editor's start loads again
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string aside = std::string(r.key) + PlayerPrefs::unreadSuffix;
+    EXPECT_EQ(Stored(aside.c_str()), flipped) << r.key;
+    EXPECT_FALSE(PlayerPrefs::Shared().HasKey(aside + ".1")) << r.key;
+    const std::string line = "kept as it was under \"" + aside + "\"";
+    ASSERT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "said twice: " << said;
+    EXPECT_TRUE(r.lost()) << r.key;
+    EXPECT_TRUE(r.kept()) << r.key;
+    EXPECT_EQ(Stored(r.key), flipped) << "a load writes nothing";
+
+    // A save writes the record again in its layout, and the string as found stays where it was kept.
+    SaveAllAndQuit();
+    StartProcess();
+    EXPECT_EQ(Stored(aside.c_str()), flipped) << r.key;
+    EXPECT_EQ(StoredText(r.key).find(r.renamed), std::string::npos) << r.key;
+    ::testing::internal::CaptureStderr();
+    LoadAll();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << r.key;
+    EXPECT_TRUE(r.kept()) << r.key;
   }
 }
 

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
-#include <set>
 #include <string>
 
 #include "core/GlobalState.h"
-#include "editor/LevelCheck.h"
+#include "tests/editor/DrawingFault.h"
 #include "tests/editor/EditorSceneFixture.h"
 
 namespace tonepath {
@@ -18,62 +17,7 @@ namespace {
 
 class DragInEditorPropertyTest : public test::EditorSceneFixture {
  protected:
-  void CheckInvariants(const std::string& context) {
-    SCOPED_TRACE(context);
-    const int n = editor->gridSizeX;
-    ASSERT_EQ(editor->colorData.size(), static_cast<std::size_t>(n * n));
-    EXPECT_EQ(editor->colorData, GameData::Instance().ColorData);
-    ASSERT_EQ(editor->paths.size(), 17u);
-    EXPECT_TRUE(editor->paths[0].empty());
-
-    bool anyPath = false;
-    std::set<int> ends;
-    for (int c = 1; c <= 16; ++c) {
-      const auto& path = editor->paths[static_cast<std::size_t>(c)];
-      int cellsOfColour = 0;
-      for (std::int32_t v : editor->colorData) cellsOfColour += v == c ? 1 : 0;
-      EXPECT_EQ(cellsOfColour, static_cast<int>(path.size())) << "colour " << c;
-      if (path.empty()) continue;
-      anyPath = true;
-      EXPECT_GE(path.size(), 2u) << "colour " << c;
-      for (std::size_t i = 0; i < path.size(); ++i) {
-        const BoardCell p = path[i];
-        ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < n && p.y < n);
-        EXPECT_EQ(editor->colorData[static_cast<std::size_t>(p.x + p.y * n)], c);
-        if (i > 0) {
-          EXPECT_EQ(std::abs(p.x - path[i - 1].x) + std::abs(p.y - path[i - 1].y), 1) << "colour " << c;
-        }
-      }
-      ends.insert(path.front().x + path.front().y * n);
-      ends.insert(path.back().x + path.back().y * n);
-    }
-    EXPECT_EQ(TestButtonOn(), anyPath);
-    std::set<int> dots;
-    for (int i = 0; i < n * n; ++i) {
-      if (DotShown(i % n, i / n)) dots.insert(i);
-    }
-    EXPECT_EQ(dots, ends);
-    if (!anyPath) {
-      EXPECT_TRUE(editor->tempLevel.IsNull());
-      EXPECT_EQ(JsonText(), editor->textLevelMapEmpty);
-      return;
-    }
-    const LevelCheck check = LevelCheck::OfText(JsonText());
-    EXPECT_TRUE(check.ok()) << JsonText();
-    EXPECT_EQ(check.size, n);
-    const auto level = platform::JsonNode::Parse(JsonText());
-    ASSERT_TRUE(level.has_value());
-    for (int k = 0; k < (*level)["l"].Count(); ++k) {
-      const platform::JsonNode& points = (*level)["l"][k]["v"];
-      const int colour = (*level)["d"][k]["b"].AsInt();
-      const auto& path = editor->paths[static_cast<std::size_t>(colour)];
-      ASSERT_EQ(points.Count(), static_cast<int>(path.size())) << "path " << k;
-      for (int end : {0, points.Count() - 1}) {
-        const int cell = points[end]["x"].AsInt() + points[end]["y"].AsInt() * n;
-        EXPECT_TRUE(dots.count(cell)) << "a dot at each end of path " << k;
-      }
-    }
-  }
+  void CheckInvariants(const std::string& context) { EXPECT_EQ(test::DrawingFault(*editor), "") << context; }
 };
 
 TEST_F(DragInEditorPropertyTest, RandomStrokesKeepTheDrawingAndItsRecordInAgreement) {

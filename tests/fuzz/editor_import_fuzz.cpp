@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,25 +137,44 @@ bool HoldsLevel(const tonepath::LevelEditor& editor, std::string_view text) {
          tonepath::LevelCheck::OfLevel(editor.tempLevel).ok();
 }
 
-// The editor as it was before the paste, or holding exactly the pasted level.
-void Check(const tonepath::LevelEditor& editor, const tonepath::test::EditorSnapshot& before, std::string_view pasted) {
+// The editor holding kHeld in colour 7, and what it held then. A paste that loads a level changes it, and
+// the next paste lays kHeld again; a paste that does not leaves it holding kHeld, as Check requires.
+const tonepath::test::EditorSnapshot& Held(tonepath::LevelEditor& editor, bool reload) {
+  static tonepath::test::EditorSnapshot held;
+  static bool holding = false;
+  if (!holding || reload) {
+    if (!editor.LoadLevelIntoEditor(true, kHeld)) std::abort();
+    editor.ClickDotColor(7);
+    held = tonepath::test::EditorSnapshot::Of(editor);
+    holding = true;
+  }
+  return held;
+}
+
+// The editor as it was before the paste, or holding exactly the pasted level; whether it took the level.
+// Taking the editor's whole picture costs more than the paste itself, so after a refused paste the drawing,
+// the colour and the level model's cells are compared every time, the whole picture for one input in eight
+// (chosen by its bytes, so a found input fails again when rerun).
+bool Check(tonepath::LevelEditor& editor, std::string_view pasted, bool wholePicture) {
   if (tonepath::LevelCheck::OfText(pasted).ok()) {
     if (!HoldsLevel(editor, pasted)) std::abort();
-  } else if (!(tonepath::test::EditorSnapshot::Of(editor) == before)) {
-    std::abort();
+    return true;
   }
+  const tonepath::test::EditorSnapshot& held = Held(editor, false);
+  const tonepath::GameData& model = tonepath::GameData::Instance();
+  if (editor.gridSizeX != held.gridSize || editor.paths != held.paths || editor.colorData != held.colorData ||
+      editor.cColor != held.colour || model.ColorData != held.modelColours || model.DotColorData != held.modelDots)
+    std::abort();
+  if (wholePicture && !(tonepath::test::EditorSnapshot::Of(editor) == held)) std::abort();
+  return false;
 }
 
 // The bytes pasted into the text field (which cleans them) and loaded, then read from the clipboard as
 // they are and loaded, each time into the editor holding kHeld in colour 7.
 void PasteIntoTheEditor(std::string_view bytes) {
   tonepath::LevelEditor& editor = SceneEditor();
-  const auto hold = [&editor] {
-    if (!editor.LoadLevelIntoEditor(true, kHeld)) std::abort();
-    editor.ClickDotColor(7);
-    return tonepath::test::EditorSnapshot::Of(editor);
-  };
-  tonepath::test::EditorSnapshot before = hold();
+  const bool wholePicture = std::hash<std::string_view>{}(bytes) % 8 == 0;
+  Held(editor, false);
   platform::InputField& field = *editor.tmp_InputField;
   field.SetText("");
   field.ActivateInputField();
@@ -162,15 +182,22 @@ void PasteIntoTheEditor(std::string_view bytes) {
   field.DeactivateInputField();
   const std::string pasted = field.text();
   editor.LoadDataFromInputField();
-  Check(editor, before, pasted);
+  const bool took = Check(editor, pasted, wholePicture);
 
-  before = hold();
+  Held(editor, took);
   platform::Clipboard::SetText(std::string(bytes));
   editor.LoadLevelFromClipboard();
-  Check(editor, before, bytes);
+  if (Check(editor, bytes, wholePicture)) Held(editor, true);
 }
 
 }  // namespace
+
+// The scenes are built before the first input, so their start is not timed as the input's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Editor();
+  SceneEditor();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -179,6 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LevelDataStatus* const kept[] = {nullptr, &GS::loadFromPositionStatus, &GS::loadFromClipboardStatus,
                                    &GS::saveToPositionStatus, &GS::saveToClipboardStatus};
   std::string first;
+  const bool lays = Lays(text);
   for (int source = 0; source < 5; ++source) {
     for (LevelDataStatus* field : kept) {
       if (field != nullptr) *field = LevelDataStatus::UnknownData;
@@ -193,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool ok = shown.rfind("C ", 0) == 0;
     if (!ok && shown != "empty" && shown != "wrong" && shown != "size" && shown != "colours") std::abort();
-    if (ok != Lays(text)) std::abort();
+    if (ok != lays) std::abort();
   }
   PasteIntoTheEditor(text);
   return 0;

@@ -1,10 +1,11 @@
 // Stored record strings of any content: decryption fails with an error or gives text, record parsing
 // gives a record whose arrays keep the lengths the game indexes, a text taken as of a record's layout
-// reads into a record that writes that layout again; any text encrypts and decrypts back.
+// reads into a record that writes that layout again; a text encrypts and decrypts back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,12 +46,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  try {
-    ParseRecords(tonepath::SaveCipher::DecryptFromBase64(text));
-  } catch (const std::exception&) {
+  // The key derivation is nearly all the cost, so the cipher takes a share of the inputs, chosen by their
+  // bytes (a found input fails again when rerun): one in four is decrypted, one in eight encrypted and
+  // decrypted back. Every input is parsed as a record.
+  const std::size_t pick = std::hash<std::string_view>{}(text);
+  if (pick % 4 == 0) {
+    try {
+      ParseRecords(tonepath::SaveCipher::DecryptFromBase64(text));
+    } catch (const std::exception&) {
+    }
   }
   ParseRecords(text);
-  if (!text.empty() && size < 4096) {
+  if (!text.empty() && size < 4096 && pick / 4 % 8 == 0) {
     const std::string stored = tonepath::SaveCipher::EncryptToBase64(text);
     if (tonepath::SaveCipher::DecryptFromBase64(stored) != text && text.rfind("\xEF\xBB\xBF", 0) != 0) std::abort();
   }

@@ -285,16 +285,22 @@ TEST_F(PlayerPrefsTest, SavingNeverWritesThroughALink) {
   WriteFile(victim, "not the game's");
   std::filesystem::permissions(victim, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-  // A link planted where a temporary file was once made.
-  std::filesystem::create_symlink(victim, folder_ / "prefs.json.tmp");
-  {
-    PlayerPrefs prefs(file_);
-    prefs.SetString("DataC", "progress");
-    EXPECT_TRUE(prefs.Save());
+  // A link planted where a temporary file was once made: before the game starts (the start clears such
+  // leftovers), and while it runs, after its start.
+  const std::filesystem::path planted = folder_ / "prefs.json.tmp";
+  for (const bool whileRunning : {false, true}) {
+    if (!whileRunning) std::filesystem::create_symlink(victim, planted);
+    {
+      PlayerPrefs prefs(file_);
+      if (whileRunning) std::filesystem::create_symlink(victim, planted);
+      prefs.SetString("DataC", "progress");
+      EXPECT_TRUE(prefs.Save()) << whileRunning;
+    }
+    EXPECT_EQ(ReadFile(victim), "not the game's") << whileRunning;
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file_))) << whileRunning;
+    EXPECT_EQ(PlayerPrefs(file_).GetString("DataC"), "progress") << whileRunning;
+    std::filesystem::remove(planted);
   }
-  EXPECT_EQ(ReadFile(victim), "not the game's");
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file_)));
-  EXPECT_EQ(PlayerPrefs(file_).GetString("DataC"), "progress");
 
   // A link in the store's own place is neither read through nor replaced.
   std::filesystem::remove(file_);
