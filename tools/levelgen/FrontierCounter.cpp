@@ -131,6 +131,8 @@ class Board {
 
   int size() const { return size_; }
   int symmetry() const { return symmetry_; }
+  // The pair of the dot on (x, y), or kNoPair; kNoPair off the board.
+  int PairAt(int x, int y) const { return x < size_ && y < size_ ? pairOf_[At(x + y * size_)] : kNoPair; }
 
   // The cuts after deciding cell (x, y) from `cut`, at most two, already moved on to the next row after
   // the last cell of one.
@@ -288,6 +290,57 @@ class Layer {
   std::size_t mask_ = 0;
 };
 
+// The lowest bit of every slot a cut has room for.
+template <class Cut>
+constexpr Cut SlotOnes() {
+  Cut ones = 0;
+  for (int slot = 0; (slot + 1) * kSlotBits<Cut> <= static_cast<int>(8 * sizeof(Cut)); ++slot) ones |= Cut{1} << (kSlotBits<Cut> * slot);
+  return ones;
+}
+
+// Per cut of a sweep, the dots right across its edges, so that a path of another pair arriving at one
+// of them is refused as soon as it is made: a dot ends whatever path comes in, so only its own pair may.
+// Without this such a state lives on, and branches, until the sweep reaches the dot, up to a row later.
+template <class Cut>
+class DotsAcross {
+ public:
+  explicit DotsAcross(const Board& board) {
+    const int n = board.size();
+    for (int cell = 0; cell < n * n; ++cell) {
+      // The cut after `cell`: before the next cell of its row, or before the first of the next row.
+      const int x = cell % n + 1 < n ? cell % n + 1 : 0;
+      const int y = cell % n + 1 < n ? cell / n : cell / n + 1;
+      Cut colours = 0;
+      Cut slots = 0;
+      for (int slot = 0; slot <= n; ++slot) {
+        const int pair = slot < x ? board.PairAt(slot, y + 1) : board.PairAt(slot == x ? x : slot - 1, y);
+        if (pair == kNoPair) continue;
+        colours |= static_cast<Cut>(kFirstPair + static_cast<unsigned>(pair)) << (kSlotBits<Cut> * slot);
+        slots |= Cut{1} << (kSlotBits<Cut> * slot);
+      }
+      colours_.push_back(colours);
+      slots_.push_back(slots);
+    }
+  }
+
+  // False when a slot across a dot holds a path to a dot of another pair.
+  bool Allows(Cut cut, int cell) const {
+    constexpr Cut kOnes = SlotOnes<Cut>();
+    // A slot holds a pair's path when its value is at least kFirstPair (3): a bit above the lowest two,
+    // or both of those.
+    Cut paired = (cut >> 2) | (cut >> 3) | (cut & (cut >> 1));
+    if constexpr (kSlotBits<Cut> == 5) paired |= cut >> 4;
+    const Cut other = cut ^ colours_[At(cell)];
+    Cut differs = other | (other >> 1) | (other >> 2) | (other >> 3);
+    if constexpr (kSlotBits<Cut> == 5) differs |= other >> 4;
+    return (paired & differs & slots_[At(cell)] & kOnes) == 0;
+  }
+
+ private:
+  std::vector<Cut> colours_;
+  std::vector<Cut> slots_;
+};
+
 // One sweep over the cells of a board in reading order, a cell per `Step`.
 template <class Cut, class Tally>
 class Sweep {
@@ -295,7 +348,7 @@ class Sweep {
   // A `beam` above 0 keeps about that many states per cut (see `Narrow`), so the result is then only
   // a lower bound of the count.
   Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers, std::size_t beam = 0)
-      : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
+      : board_(puzzle, symmetry), across_(board_), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
     current_.Clear(1);
     current_.Add(0, Tally(1), cap_);
   }
@@ -316,7 +369,9 @@ class Sweep {
     std::array<Move<Cut>, 2> moves{};
     for (std::size_t i = 0; i < current_.size(); ++i) {
       const int count = board_.Moves(current_.CutAt(i), x, y, moves);
-      for (int m = 0; m < count; ++m) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
+      for (int m = 0; m < count; ++m) {
+        if (across_.Allows(moves[At(m)].cut, cell_)) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
+      }
     }
     if constexpr (std::is_same_v<Tally, std::uint32_t>) {
       if (beam_ > 0 && next_.size() > beam_) {
@@ -345,6 +400,7 @@ class Sweep {
   static constexpr std::uint64_t kHashTop = std::uint64_t{1} << (64 - kHashDrop);
 
   Board board_;
+  DotsAcross<Cut> across_;
   std::uint32_t cap_;
   bool keepLayers_;
   std::size_t beam_;
