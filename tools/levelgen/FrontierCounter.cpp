@@ -323,18 +323,29 @@ class DotsAcross {
     }
   }
 
-  // False when a slot across a dot holds a path to a dot of another pair.
-  bool Allows(Cut cut, int cell) const {
-    constexpr Cut kOnes = SlotOnes<Cut>();
-    // A slot holds a pair's path when its value is at least kFirstPair (3): a bit above the lowest two,
-    // or both of those.
-    Cut paired = (cut >> 2) | (cut >> 3) | (cut & (cut >> 1));
-    if constexpr (kSlotBits<Cut> == 5) paired |= cut >> 4;
-    const Cut other = cut ^ colours_[At(cell)];
-    Cut differs = other | (other >> 1) | (other >> 2) | (other >> 3);
-    if constexpr (kSlotBits<Cut> == 5) differs |= other >> 4;
-    return (paired & differs & slots_[At(cell)] & kOnes) == 0;
-  }
+  // The test for the cuts after one cell, taken out of the loop over a layer's states.
+  class Test {
+   public:
+    Test(Cut colours, Cut slots) : colours_(colours), slots_(slots & SlotOnes<Cut>()) {}
+
+    // False when a slot across a dot holds a path to a dot of another pair.
+    bool Allows(Cut cut) const {
+      // A slot holds a pair's path when its value is at least kFirstPair (3): a bit above the lowest
+      // two, or both of those.
+      Cut paired = (cut >> 2) | (cut >> 3) | (cut & (cut >> 1));
+      if constexpr (kSlotBits<Cut> == 5) paired |= cut >> 4;
+      const Cut other = cut ^ colours_;
+      Cut differs = other | (other >> 1) | (other >> 2) | (other >> 3);
+      if constexpr (kSlotBits<Cut> == 5) differs |= other >> 4;
+      return (paired & differs & slots_) == 0;
+    }
+
+   private:
+    Cut colours_;
+    Cut slots_;
+  };
+
+  Test After(int cell) const { return Test(colours_[At(cell)], slots_[At(cell)]); }
 
  private:
   std::vector<Cut> colours_;
@@ -367,10 +378,11 @@ class Sweep {
     if (keepLayers_) layers_.push_back(current_.cuts());
     next_.Clear(current_.size() + current_.size() / 2);
     std::array<Move<Cut>, 2> moves{};
+    const auto test = across_.After(cell_);
     for (std::size_t i = 0; i < current_.size(); ++i) {
       const int count = board_.Moves(current_.CutAt(i), x, y, moves);
       for (int m = 0; m < count; ++m) {
-        if (across_.Allows(moves[At(m)].cut, cell_)) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
+        if (test.Allows(moves[At(m)].cut)) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
       }
     }
     if constexpr (std::is_same_v<Tally, std::uint32_t>) {
