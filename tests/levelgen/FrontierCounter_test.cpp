@@ -35,6 +35,12 @@ void ExpectCount(const Puzzle& puzzle, long expected) {
   std::set<std::vector<std::vector<int>>> distinct;
   for (const Solution& solution : spelled.solutions) distinct.insert(solution.paths);
   EXPECT_EQ(distinct.size(), spelled.solutions.size());
+  // One covering asked for is read back by a quicker way than many; it must be the first of those.
+  const FrontierCount first = FrontierCounter::Count(puzzle, 1000, 1);
+  ASSERT_EQ(first.solutions.size(), spelled.solutions.empty() ? 0u : 1u);
+  if (!first.solutions.empty()) {
+    EXPECT_EQ(first.solutions[0].paths, spelled.solutions[0].paths);
+  }
 }
 
 TEST(FrontierCounter, CountsEverySmallBoardAsBruteForceDoes) {
@@ -214,6 +220,11 @@ TEST(FrontierCounter, ASampledSweepCountsALowerBound) {
       std::set<std::vector<std::vector<int>>> distinct;
       for (const Solution& solution : some.solutions) distinct.insert(solution.paths);
       EXPECT_EQ(distinct.size(), some.solutions.size());
+      const FrontierCount first = FrontierCounter::CountSome(puzzle, 3, 1, width, side);
+      ASSERT_EQ(first.solutions.size(), some.solutions.empty() ? 0u : 1u);
+      if (!first.solutions.empty()) {
+        EXPECT_EQ(first.solutions[0].paths, some.solutions[0].paths);
+      }
       dropped += some.exact ? 0 : 1;
       found += !some.exact && some.count > 0 ? 1 : 0;
     }
