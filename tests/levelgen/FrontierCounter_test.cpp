@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 #include <set>
@@ -34,6 +35,12 @@ void ExpectCount(const Puzzle& puzzle, long expected) {
   std::set<std::vector<std::vector<int>>> distinct;
   for (const Solution& solution : spelled.solutions) distinct.insert(solution.paths);
   EXPECT_EQ(distinct.size(), spelled.solutions.size());
+  // One covering asked for is read back by a quicker way than many; it must be the first of those.
+  const FrontierCount first = FrontierCounter::Count(puzzle, 1000, 1);
+  ASSERT_EQ(first.solutions.size(), spelled.solutions.empty() ? 0u : 1u);
+  if (!first.solutions.empty()) {
+    EXPECT_EQ(first.solutions[0].paths, spelled.solutions[0].paths);
+  }
 }
 
 TEST(FrontierCounter, CountsEverySmallBoardAsBruteForceDoes) {
@@ -126,6 +133,36 @@ TEST(FrontierCounter, CountsBoardsCrowdedWithPairsAsBruteForceDoes) {
   for (int found : byCount) EXPECT_GT(found, 20);
 }
 
+// A sweep refuses a cut whose path reaches the edge of a dot of another pair; paths of the dot's own
+// pair, and pieces that take the dot's pair from it, must still pass, from above and from the left, at
+// the ends of rows and in the last one. So every placement of two pairs on 4 x 4 with a dot of one
+// beside a dot of the other, counted from every side.
+TEST(FrontierCounter, CountsDotsBesideOtherPairsDotsAsBruteForceDoes) {
+  constexpr int kSize = 4;
+  const auto beside = [](int a, int b) { return std::abs(a - b) == kSize || (std::abs(a - b) == 1 && a / kSize == b / kSize); };
+  int tried = 0;
+  std::array<int, 2> byCount{};  // none, some
+  for (int a = 0; a < kSize * kSize; ++a) {
+    for (int b = a + 1; b < kSize * kSize; ++b) {
+      for (int c = a + 1; c < kSize * kSize; ++c) {
+        for (int d = c + 1; d < kSize * kSize; ++d) {
+          if (c == b || d == b || !(beside(a, c) || beside(a, d) || beside(b, c) || beside(b, d))) continue;
+          const Puzzle puzzle{kSize, {{a, b}, {c, d}}};
+          const long expected = BruteForce(puzzle).Count();
+          SCOPED_TRACE(testing::Message() << "dots " << a << " " << b << ", " << c << " " << d);
+          for (int side = 0; side < 4; ++side) {
+            EXPECT_EQ(FrontierCounter::CountSome(puzzle, 1000, 0, INT_MAX, side).count, expected) << "side " << side;
+          }
+          ++tried;
+          ++byCount[expected > 0 ? 1 : 0];
+        }
+      }
+    }
+  }
+  EXPECT_GT(tried, 1000);
+  for (int found : byCount) EXPECT_GT(found, 100);
+}
+
 // Random dots and random coverings on every board size: wherever the search finishes, both count alike.
 // Large boards take the counter longest, so fewer of them are tried.
 TEST(FrontierCounter, AgreesWithTheSearchOnRandomPuzzles) {
@@ -183,6 +220,11 @@ TEST(FrontierCounter, ASampledSweepCountsALowerBound) {
       std::set<std::vector<std::vector<int>>> distinct;
       for (const Solution& solution : some.solutions) distinct.insert(solution.paths);
       EXPECT_EQ(distinct.size(), some.solutions.size());
+      const FrontierCount first = FrontierCounter::CountSome(puzzle, 3, 1, width, side);
+      ASSERT_EQ(first.solutions.size(), some.solutions.empty() ? 0u : 1u);
+      if (!first.solutions.empty()) {
+        EXPECT_EQ(first.solutions[0].paths, some.solutions[0].paths);
+      }
       dropped += some.exact ? 0 : 1;
       found += !some.exact && some.count > 0 ? 1 : 0;
     }

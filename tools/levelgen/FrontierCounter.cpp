@@ -131,6 +131,8 @@ class Board {
 
   int size() const { return size_; }
   int symmetry() const { return symmetry_; }
+  // The pair of the dot on (x, y), or kNoPair; kNoPair off the board.
+  int PairAt(int x, int y) const { return x < size_ && y < size_ ? pairOf_[At(x + y * size_)] : kNoPair; }
 
   // The cuts after deciding cell (x, y) from `cut`, at most two, already moved on to the next row after
   // the last cell of one.
@@ -221,19 +223,22 @@ class Layer {
   std::uint64_t HashAt(std::size_t i) const { return hashes_[i]; }
   const Tally& TallyAt(std::size_t i) const { return tallies_[i]; }
   const std::vector<Cut>& cuts() const { return cuts_; }
+  // Per state, the index of the state of the cut before that first reached it.
+  const std::vector<std::uint32_t>& parents() const { return parents_; }
 
   void Clear(std::size_t expected) {
     cuts_.clear();
     hashes_.clear();
     tallies_.clear();
+    parents_.clear();
     std::size_t wanted = 16;
     while (wanted < 2 * expected) wanted *= 2;
     Rebuild(wanted);
   }
 
-  void Add(Cut cut, const Tally& tally, std::uint32_t cap) { Add(cut, HashOf(cut), tally, cap); }
+  void Add(Cut cut, const Tally& tally, std::uint32_t cap, std::size_t parent = 0) { Add(cut, HashOf(cut), tally, cap, parent); }
 
-  void Add(Cut cut, std::uint64_t hash, const Tally& tally, std::uint32_t cap) {
+  void Add(Cut cut, std::uint64_t hash, const Tally& tally, std::uint32_t cap, std::size_t parent) {
     for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
       std::uint32_t& entry = table_[at];
       if (entry == kFree) {
@@ -241,6 +246,7 @@ class Layer {
         cuts_.push_back(cut);
         hashes_.push_back(hash);
         tallies_.push_back(tally);
+        parents_.push_back(static_cast<std::uint32_t>(parent));
         if (2 * cuts_.size() > table_.size()) Rebuild(2 * table_.size());
         return;
       }
@@ -260,11 +266,13 @@ class Layer {
       cuts_[kept] = cuts_[i];
       hashes_[kept] = hashes_[i];
       tallies_[kept] = tallies_[i];
+      parents_[kept] = parents_[i];
       ++kept;
     }
     cuts_.resize(kept);
     hashes_.resize(kept);
     tallies_.resize(kept);
+    parents_.resize(kept);
     Rebuild(table_.size());
   }
 
@@ -284,8 +292,71 @@ class Layer {
   std::vector<Cut> cuts_;
   std::vector<std::uint64_t> hashes_;
   std::vector<Tally> tallies_;
+  std::vector<std::uint32_t> parents_;
   std::vector<std::uint32_t> table_;
   std::size_t mask_ = 0;
+};
+
+// The lowest bit of every slot a cut has room for.
+template <class Cut>
+constexpr Cut SlotOnes() {
+  Cut ones = 0;
+  for (int slot = 0; (slot + 1) * kSlotBits<Cut> <= static_cast<int>(8 * sizeof(Cut)); ++slot) ones |= Cut{1} << (kSlotBits<Cut> * slot);
+  return ones;
+}
+
+// Per cut of a sweep, the dots right across its edges, so that a path of another pair arriving at one
+// of them is refused as soon as it is made: a dot ends whatever path comes in, so only its own pair may.
+// Without this such a state lives on, and branches, until the sweep reaches the dot, up to a row later.
+template <class Cut>
+class DotsAcross {
+ public:
+  explicit DotsAcross(const Board& board) {
+    const int n = board.size();
+    for (int cell = 0; cell < n * n; ++cell) {
+      // The cut after `cell`: before the next cell of its row, or before the first of the next row.
+      const int x = cell % n + 1 < n ? cell % n + 1 : 0;
+      const int y = cell % n + 1 < n ? cell / n : cell / n + 1;
+      Cut colours = 0;
+      Cut slots = 0;
+      for (int slot = 0; slot <= n; ++slot) {
+        const int pair = slot < x ? board.PairAt(slot, y + 1) : board.PairAt(slot == x ? x : slot - 1, y);
+        if (pair == kNoPair) continue;
+        colours |= static_cast<Cut>(kFirstPair + static_cast<unsigned>(pair)) << (kSlotBits<Cut> * slot);
+        slots |= Cut{1} << (kSlotBits<Cut> * slot);
+      }
+      colours_.push_back(colours);
+      slots_.push_back(slots);
+    }
+  }
+
+  // The test for the cuts after one cell, taken out of the loop over a layer's states.
+  class Test {
+   public:
+    Test(Cut colours, Cut slots) : colours_(colours), slots_(slots & SlotOnes<Cut>()) {}
+
+    // False when a slot across a dot holds a path to a dot of another pair.
+    bool Allows(Cut cut) const {
+      // A slot holds a pair's path when its value is at least kFirstPair (3): a bit above the lowest
+      // two, or both of those.
+      Cut paired = (cut >> 2) | (cut >> 3) | (cut & (cut >> 1));
+      if constexpr (kSlotBits<Cut> == 5) paired |= cut >> 4;
+      const Cut other = cut ^ colours_;
+      Cut differs = other | (other >> 1) | (other >> 2) | (other >> 3);
+      if constexpr (kSlotBits<Cut> == 5) differs |= other >> 4;
+      return (paired & differs & slots_) == 0;
+    }
+
+   private:
+    Cut colours_;
+    Cut slots_;
+  };
+
+  Test After(int cell) const { return Test(colours_[At(cell)], slots_[At(cell)]); }
+
+ private:
+  std::vector<Cut> colours_;
+  std::vector<Cut> slots_;
 };
 
 // One sweep over the cells of a board in reading order, a cell per `Step`.
@@ -295,7 +366,7 @@ class Sweep {
   // A `beam` above 0 keeps about that many states per cut (see `Narrow`), so the result is then only
   // a lower bound of the count.
   Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers, std::size_t beam = 0)
-      : board_(puzzle, symmetry), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
+      : board_(puzzle, symmetry), across_(board_), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
     current_.Clear(1);
     current_.Add(0, Tally(1), cap_);
   }
@@ -307,6 +378,29 @@ class Sweep {
   Tally Result() const { return current_.size() == 0 ? Tally(0) : current_.TallyAt(0); }
   const std::vector<std::vector<Cut>>& layers() const { return layers_; }
 
+  // The cells' ways out of the first covering, once finished with one: what `Speller` spells first, read
+  // back through the states that first reached each other instead of searched for layer by layer. Each
+  // state is reached first from the earliest state of the cut before that leads to it, which is the one
+  // the speller's walk tries first, and every state on the way leads on to the end, so it never turns back.
+  std::vector<std::uint8_t> FirstCovering() const {
+    const int n = board_.size();
+    std::vector<std::uint8_t> edges(layers_.size(), 0);
+    std::array<Move<Cut>, 2> moves{};
+    Cut target = current_.CutAt(0);
+    std::size_t at = 0;
+    for (std::size_t cell = layers_.size(); cell > 0; --cell) {
+      const std::size_t from = parents_[cell - 1][at];
+      const Cut cut = layers_[cell - 1][from];
+      const int count = board_.Moves(cut, static_cast<int>(cell - 1) % n, static_cast<int>(cell - 1) / n, moves);
+      for (int m = 0; m < count; ++m) {
+        if (moves[At(m)].cut == target) edges[cell - 1] = moves[At(m)].edges;
+      }
+      target = cut;
+      at = from;
+    }
+    return edges;
+  }
+
   void Step() {
     const int n = board_.size();
     const int x = cell_ % n;
@@ -314,9 +408,12 @@ class Sweep {
     if (keepLayers_) layers_.push_back(current_.cuts());
     next_.Clear(current_.size() + current_.size() / 2);
     std::array<Move<Cut>, 2> moves{};
+    const auto test = across_.After(cell_);
     for (std::size_t i = 0; i < current_.size(); ++i) {
       const int count = board_.Moves(current_.CutAt(i), x, y, moves);
-      for (int m = 0; m < count; ++m) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_);
+      for (int m = 0; m < count; ++m) {
+        if (test.Allows(moves[At(m)].cut)) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_, i);
+      }
     }
     if constexpr (std::is_same_v<Tally, std::uint32_t>) {
       if (beam_ > 0 && next_.size() > beam_) {
@@ -324,6 +421,7 @@ class Sweep {
         narrowed_ = true;
       }
     }
+    if (keepLayers_) parents_.push_back(next_.parents());
     std::swap(current_, next_);
     ++cell_;
   }
@@ -345,6 +443,7 @@ class Sweep {
   static constexpr std::uint64_t kHashTop = std::uint64_t{1} << (64 - kHashDrop);
 
   Board board_;
+  DotsAcross<Cut> across_;
   std::uint32_t cap_;
   bool keepLayers_;
   std::size_t beam_;
@@ -353,6 +452,7 @@ class Sweep {
   Layer<Cut, Tally> current_;
   Layer<Cut, Tally> next_;
   std::vector<std::vector<Cut>> layers_;
+  std::vector<std::vector<std::uint32_t>> parents_;  // per kept layer, the parents of the states after it
 };
 
 // The symmetries that start a sweep from the top, the bottom, the left and the right.
@@ -427,6 +527,13 @@ class Speller {
   std::vector<std::vector<std::uint8_t>> found_;
 };
 
+// The first `wanted` coverings a finished sweep counted, as the cells' ways out on its turned board.
+template <class Cut, class Tally>
+std::vector<std::vector<std::uint8_t>> Spelled(const Sweep<Cut, Tally>& sweep, int wanted) {
+  if (wanted == 1) return {sweep.FirstCovering()};
+  return Speller<Cut>(sweep.board(), sweep.layers(), wanted).Spell();
+}
+
 // The paths that the cells' ways out (on the turned board) make, from each pair's first dot.
 Solution PathsOf(const Puzzle& puzzle, int symmetry, const std::vector<std::uint8_t>& edges) {
   const int n = puzzle.size;
@@ -469,7 +576,7 @@ FrontierCount CountRaced(const Puzzle& puzzle, int limit, int spell, std::uint64
   }
   result.count = static_cast<int>(sweep->Result());
   if (spell > 0 && result.count > 0) {
-    for (const auto& edges : Speller<Cut>(sweep->board(), sweep->layers(), std::min(spell, limit)).Spell()) {
+    for (const auto& edges : Spelled(*sweep, std::min(spell, result.count))) {
       result.solutions.push_back(PathsOf(puzzle, sweep->board().symmetry(), edges));
     }
   }
@@ -485,7 +592,7 @@ FrontierCount CountSampled(const Puzzle& puzzle, int limit, int spell, int beam,
   result.count = static_cast<int>(sweep.Result());
   result.exact = !sweep.Narrowed();
   if (spell > 0 && result.count > 0) {
-    for (const auto& edges : Speller<Cut>(sweep.board(), sweep.layers(), std::min(spell, result.count)).Spell()) {
+    for (const auto& edges : Spelled(sweep, std::min(spell, result.count))) {
       result.solutions.push_back(PathsOf(puzzle, sweep.board().symmetry(), edges));
     }
   }

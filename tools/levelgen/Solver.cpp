@@ -250,19 +250,17 @@ class Search {
       fill[0] = seed;
       std::size_t head = 0;
       std::size_t tail = 1;
+      int sum = 0;
       while (head < tail) {
         const int cell = fill[head++];
+        region_[Index(cell)] = static_cast<std::int16_t>(count);
+        sum += Shade(cell);
         for (int step : steps_) {
           const int next = cell + step;
           fill[tail] = static_cast<Cell>(next);
           tail += unclaimed[Index(next)];
           unclaimed[Index(next)] = 0;
         }
-      }
-      int sum = 0;
-      for (std::size_t i = 0; i < tail; ++i) {
-        region_[Index(fill[i])] = static_cast<std::int16_t>(count);
-        sum += Shade(fill[i]);
       }
       regions[Index(count++)] = Region{sum, 0, 0, 0};
     }

@@ -59,7 +59,7 @@ class Solver {
   static constexpr int kNarrowSample = 200;
   static constexpr int kWideSample = 2000;
   // States the frontier counter may step, after the first narrow samples, for an early exact answer
-  // (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 900 000).
+  // (measured: 12 x 12 boards covered by 11 to 16 random paths need at most about 500 000).
   static constexpr std::uint64_t kShortCountBudget = 1000000;
   // On boards with fewer pairs than their side less one (never a shipped level's), the search gets fewer
   // positions, the samples widen step by step from all four sides, and the short count is smaller
