@@ -45,12 +45,7 @@ class QuitTimeSaveTest : public test::MainRoadFixture {
   // A new run of the game reads the store from disk.
   void RelaunchAndLoad() {
     folders_->Relaunch();
-    SaveStore::LoadCustomUsedVersion();
-    SaveStore::LoadProgressVersion();
-    SaveStore::LoadSettingsVersion();
-    SaveStore::LoadCustomUsed();
-    SaveStore::LoadProgress();
-    SaveStore::LoadSettings();
+    test::GameFolders::LoadStore();
   }
 
   test::CallLog log;
