@@ -44,14 +44,7 @@ class InterstitialPacingTest : public test::MainRoadFixture, public ::testing::W
   void StartFirstLevel() {
     gui->adMobManager = &adverts;
     StepSeconds(2.0f);
-    gui->ShowDifficultyMenu(true);
-    Settle();
-    gui->ShowLevelsMenu(0);
-    Settle();
-    GameData::Instance().cLevel = 0;
-    gui->StartGameButton(true);
-    Settle();
-    ASSERT_EQ(GlobalState::menuState, MenuState::inGameMenu);
+    StartFirstBeginnerLevel();
   }
   void Pace(const PacingCase& c) {
     adverts.interstitialReady = c.ready;

@@ -15,6 +15,7 @@
 
 #include "board/TouchDots.h"
 #include "core/GameData.h"
+#include "core/GlobalState.h"
 #include "input/InputsManager.h"
 #include "menus/GUIManager.h"
 #include "menus/ScreenFader.h"
@@ -163,6 +164,18 @@ class MainRoadFixture : public ::testing::Test {
   }
   void SolveLevel() {
     for (const auto& path : Solution()) Stroke(path);
+  }
+
+  // The beginner pack's first level, reached through the difficulty and levels menus.
+  void StartFirstBeginnerLevel() {
+    gui->ShowDifficultyMenu(true);
+    Settle();
+    gui->ShowLevelsMenu(0);
+    Settle();
+    GameData::Instance().cLevel = 0;
+    gui->StartGameButton(true);
+    Settle();
+    ASSERT_EQ(GlobalState::menuState, MenuState::inGameMenu);
   }
 
   // An object by name, or "name/child/..." below the first object of that name.

@@ -54,21 +54,12 @@ class AdvertFlowsFixture : public test::MainRoadFixture {
   using MainRoadFixture::gui;
   using MainRoadFixture::Settle;
   using MainRoadFixture::SolveLevel;
+  using MainRoadFixture::StartFirstBeginnerLevel;
   // ---- What the player does ----
   // The SDK's callbacks due within `seconds`, then the frame that runs their steps.
   void Ads(double seconds = 1.0) {
     clock->Advance(seconds);
     Step();
-  }
-  void StartLevel() {
-    gui->ShowDifficultyMenu(true);
-    Settle();
-    gui->ShowLevelsMenu(0);
-    Settle();
-    GameData::Instance().cLevel = 0;
-    gui->StartGameButton(true);
-    Settle();
-    ASSERT_EQ(GlobalState::menuState, MenuState::inGameMenu);
   }
   void Restart() {
     gui->RestartGameButton();
@@ -196,7 +187,7 @@ void Ready(AdvertFlowsFixture& t) {
 // A level started with its interstitial loaded.
 void InLevel(AdvertFlowsFixture& t) {
   Ready(t);
-  t.StartLevel();
+  t.StartFirstBeginnerLevel();
   t.Ads();
 }
 
@@ -349,7 +340,7 @@ const Flow kFlows[] = {
     {"start-up never completes", [](AdvertScript& s) { s.init = platform::InitOutcome::never; },
      [](AdvertFlowsFixture& t) {
        t.Ads(10.0);
-       t.StartLevel();
+       t.StartFirstBeginnerLevel();
        t.OpenHint();
      },
      1, false, {}, &GUIManager::adLoadFailedText, false, 0, false, 0},
