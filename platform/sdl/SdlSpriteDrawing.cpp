@@ -19,18 +19,11 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // Textures not drawn for this many frames are dropped: a sprite that grows, shrinks or fades leaves a
 // size or a colour behind every frame.
 constexpr long kFramesKept = 2;
 
 }  // namespace
-
-void SdlSpriteDrawing::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
 SdlSpriteDrawing::SdlSpriteDrawing(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
@@ -76,6 +69,8 @@ SdlSpriteDrawing::Entry SdlSpriteDrawing::MakeTexture(const Sprite& sprite, int 
     entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
     if (!entry.texture) return {};
     SDL_UpdateTexture(entry.texture.get(), nullptr, source.data(), w * 4);
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   } else {
     std::vector<Color32> pixels;
     if (width == w && height == h) {
@@ -83,19 +78,15 @@ SdlSpriteDrawing::Entry SdlSpriteDrawing::MakeTexture(const Sprite& sprite, int 
     } else {
       // SDL's own linear stretch, the one its software renderer runs per copy: the same pixels, once.
       pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-      const SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(source.data()), w, h, 32, w * 4,
+      const SdlSurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(source.data()), w, h, 32, w * 4,
                                                                SDL_PIXELFORMAT_RGBA32));
-      const SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+      const SdlSurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                              SDL_PIXELFORMAT_RGBA32));
       if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
     }
     if (shownFormat_ == 0) shownFormat_ = DrawnIntoFormat(renderer_);
     entry.image = ShownImage::Make(std::move(pixels), width, height, tint, shownFormat_);
     if (!entry.image) return {};
-  }
-  if (entry.texture) {
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   }
   entry.serial = NextTextureSerial();
   entry.lastPlan = plans_;

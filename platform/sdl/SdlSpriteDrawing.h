@@ -20,8 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/SdlHandles.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform {
 
@@ -48,13 +49,9 @@ class SdlSpriteDrawing {
   std::size_t shownTextures() const;
 
  private:
-  struct TextureDeleter {
-    void operator()(SDL_Texture* t) const;
-  };
-  using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
   struct Entry {
     std::weak_ptr<const Sprite> sprite;
-    TexturePtr texture;
+    SdlTexturePtr texture;
     std::shared_ptr<ShownImage> image;  // a shown copy's, instead of a texture
     std::uint64_t serial = 0;
     long lastPlan = -2;  // never

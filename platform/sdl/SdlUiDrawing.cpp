@@ -21,6 +21,7 @@
 #include "platform/engine/ui/UiDrawList.h"
 #include "platform/sdl/FramePicture.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlShownCopy.h"
 
 namespace platform {
@@ -29,16 +30,6 @@ namespace {
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr std::size_t kMaxCachedTexts = 600;
-
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 struct FontDeleter {
   void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
@@ -156,7 +147,7 @@ struct SdlUiDrawing::Impl {
   // Sprites are kept alive by the cache so a freed sprite's address is never taken for another.
   struct ScaledTexture {
     SpritePtr sprite;
-    TexturePtr texture;
+    SdlTexturePtr texture;
     std::unique_ptr<ShownImage> image;  // a shown copy's, instead of a texture
     std::uint64_t serial = 0;
     long lastUse = 0;
@@ -164,7 +155,7 @@ struct SdlUiDrawing::Impl {
   std::map<std::tuple<const Sprite*, int, int>, ScaledTexture> scaled;
   std::map<std::tuple<const Sprite*, int, int, Tint>, ScaledTexture> shown;
   struct CachedText {
-    TexturePtr texture;
+    SdlTexturePtr texture;
     std::uint64_t serial = 0;
     int width = 0, height = 0;
     long lastUse = 0;
@@ -211,7 +202,7 @@ struct SdlUiDrawing::Impl {
     }
     std::vector<Color32> pixels = ResizePixels(sprite->pixels(), sprite->width(), sprite->height(), width, height);
     if (pixels.empty()) return nullptr;
-    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+    SdlSurfacePtr stretched(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                             SDL_PIXELFORMAT_RGBA32));
     if (!stretched) return nullptr;
     ScaledTexture entry;
