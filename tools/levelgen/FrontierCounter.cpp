@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -138,50 +139,72 @@ class Board {
   // the last cell of one.
   template <class Cut>
   int Moves(Cut cut, int x, int y, std::array<Move<Cut>, 2>& out) const {
-    constexpr int kSlotBits = levelgen::kSlotBits<Cut>;
-    constexpr unsigned kSlotMask = levelgen::kSlotMask<Cut>;
-    const bool canRight = x + 1 < size_;
-    const bool canDown = y + 1 < size_;
-    // The cell's two slots and the one after them, read with a single wide shift.
-    const int shift = kSlotBits * x;
-    const auto near = static_cast<std::uint64_t>(cut >> shift);
-    const auto left = static_cast<unsigned>(near) & kSlotMask;
-    const auto up = static_cast<unsigned>(near >> kSlotBits) & kSlotMask;
-    const Cut cleared = cut & ~(static_cast<Cut>(kSlotMask | (kSlotMask << kSlotBits)) << shift);
-    const auto at = [&](Cut value, int slot) { return value << (shift + kSlotBits * slot); };
-    const int pair = pairOf_[At(x + y * size_)];
     int count = 0;
-    const auto add = [&](Cut next, std::uint8_t edges) {
-      out[At(count++)] = {canRight ? next : next << kSlotBits, edges};
-    };
-    // A path sent right meets at once whatever comes into the next cell from above; when that cannot
-    // be taken there, the move is dropped now rather than one cell later.
-    const unsigned nextUp = canRight ? static_cast<unsigned>(near >> (2 * kSlotBits)) & kSlotMask : kEmpty;
-    const bool nextTakes = nextUp == kEmpty || pairOf_[At(x + 1 + y * size_)] == kNoPair;
-    const auto leave = [&](unsigned value) {
-      if (canDown) add(cleared | at(value, 0), kDown);
-      if (canRight && nextTakes && (nextUp == kEmpty || CanJoin(value, nextUp))) add(cleared | at(value, 1), kRight);
-    };
-    const auto keep = [&](std::optional<Cut> joined) {
-      if (joined) add(*joined, 0);
-    };
-    if (pair != kNoPair) {
-      const unsigned colour = kFirstPair + static_cast<unsigned>(pair);
-      if (left == kEmpty && up == kEmpty) {
-        leave(colour);
-      } else if (left == kEmpty || up == kEmpty) {
-        keep(EndAtDot(cut, cleared, left == kEmpty ? x + 1 : x, colour));
-      }
-      return count;
-    }
-    if (left == kEmpty && up == kEmpty) {
-      if (canRight && canDown && nextTakes) add(cleared | at(kOpen | (kClose << kSlotBits), 0), kRight | kDown);
-    } else if (left == kEmpty || up == kEmpty) {
-      leave(left | up);
-    } else {
-      keep(JoinBoth(cut, cleared, x));
-    }
+    CellAt<Cut>(x, y).Each(cut, [&](Cut next, std::uint8_t edges) { out[At(count++)] = {next, edges}; });
     return count;
+  }
+
+  // What deciding cell (x, y) needs that is the same for every state of its cut, so that a sweep looks
+  // it up once per cell instead of once per state.
+  template <class Cut>
+  class Cell {
+   public:
+    Cell(int x, bool canRight, bool canDown, int pair, bool nextIsDot)
+        : x_(x), shift_(kSlotBits<Cut> * x), canRight_(canRight), canDown_(canDown), pair_(pair), nextIsDot_(nextIsDot) {}
+
+    // Hands each cut after deciding the cell from `cut`, with the cell's ways out, to `take`.
+    template <class Take>
+    [[gnu::always_inline]] void Each(Cut cut, Take&& take) const {
+      constexpr int kBits = levelgen::kSlotBits<Cut>;
+      constexpr unsigned kMask = levelgen::kSlotMask<Cut>;
+      // The cell's two slots and the one after them, read with a single wide shift.
+      const auto near = static_cast<std::uint64_t>(cut >> shift_);
+      const auto left = static_cast<unsigned>(near) & kMask;
+      const auto up = static_cast<unsigned>(near >> kBits) & kMask;
+      const Cut cleared = cut & ~(static_cast<Cut>(kMask | (kMask << kBits)) << shift_);
+      const auto at = [&](unsigned value, int slot) __attribute__((always_inline)) { return static_cast<Cut>(value) << (shift_ + kBits * slot); };
+      const auto add = [&](Cut next, std::uint8_t edges) __attribute__((always_inline)) { take(canRight_ ? next : next << kBits, edges); };
+      // A path sent right meets at once whatever comes into the next cell from above; when that cannot
+      // be taken there, the move is dropped now rather than one cell later.
+      const unsigned nextUp = canRight_ ? static_cast<unsigned>(near >> (2 * kBits)) & kMask : kEmpty;
+      const bool nextTakes = nextUp == kEmpty || !nextIsDot_;
+      const auto leave = [&](unsigned value) __attribute__((always_inline)) {
+        if (canDown_) add(cleared | at(value, 0), kDown);
+        if (canRight_ && nextTakes && (nextUp == kEmpty || CanJoin(value, nextUp))) add(cleared | at(value, 1), kRight);
+      };
+      const auto keep = [&](std::optional<Cut> joined) __attribute__((always_inline)) {
+        if (joined) add(*joined, 0);
+      };
+      if (pair_ != kNoPair) {
+        const unsigned colour = kFirstPair + static_cast<unsigned>(pair_);
+        if (left == kEmpty && up == kEmpty) {
+          leave(colour);
+        } else if (left == kEmpty || up == kEmpty) {
+          keep(EndAtDot(cut, cleared, left == kEmpty ? x_ + 1 : x_, colour));
+        }
+        return;
+      }
+      if (left == kEmpty && up == kEmpty) {
+        if (canRight_ && canDown_ && nextTakes) add(cleared | at(kOpen | (kClose << kBits), 0), kRight | kDown);
+      } else if (left == kEmpty || up == kEmpty) {
+        leave(left | up);
+      } else {
+        keep(JoinBoth(cut, cleared, x_));
+      }
+    }
+
+   private:
+    int x_;
+    int shift_;
+    bool canRight_;
+    bool canDown_;
+    int pair_;
+    bool nextIsDot_;
+  };
+
+  template <class Cut>
+  Cell<Cut> CellAt(int x, int y) const {
+    return Cell<Cut>(x, x + 1 < size_, y + 1 < size_, PairAt(x, y), PairAt(x + 1, y) != kNoPair);
   }
 
  private:
@@ -213,24 +236,43 @@ void AddTo(Tally& sum, const Tally& more, std::uint32_t cap) {
   }
 }
 
+// Rows of values kept one after another in one array, as a sweep keeps the states of every cut: one
+// allocation that grows instead of one per row.
+template <class T>
+class Rows {
+ public:
+  std::size_t size() const { return starts_.size() - 1; }
+  std::span<const T> operator[](std::size_t row) const {
+    return {values_.data() + starts_[row], starts_[row + 1] - starts_[row]};
+  }
+  void Add(std::span<const T> row) {
+    values_.insert(values_.end(), row.begin(), row.end());
+    starts_.push_back(values_.size());
+  }
+
+ private:
+  std::vector<T> values_;
+  std::vector<std::size_t> starts_{0};
+};
+
 // All states of one cut: the distinct cuts, their hashes and how many partial coverings reach each, in
-// the order they were first reached, merged through an open-addressing table of their indices.
+// the order they were first reached, merged through an open-addressing table of their indices. The
+// arrays only grow, and are written by index, so a layer refilled cut after cut allocates nothing once
+// it has met its widest cut.
 template <class Cut, class Tally>
 class Layer {
  public:
-  std::size_t size() const { return cuts_.size(); }
+  std::size_t size() const { return size_; }
   Cut CutAt(std::size_t i) const { return cuts_[i]; }
   std::uint64_t HashAt(std::size_t i) const { return hashes_[i]; }
   const Tally& TallyAt(std::size_t i) const { return tallies_[i]; }
-  const std::vector<Cut>& cuts() const { return cuts_; }
+  std::span<const Cut> cuts() const { return {cuts_.data(), size_}; }
   // Per state, the index of the state of the cut before that first reached it.
-  const std::vector<std::uint32_t>& parents() const { return parents_; }
+  std::span<const std::uint32_t> parents() const { return {parents_.data(), size_}; }
 
   void Clear(std::size_t expected) {
-    cuts_.clear();
-    hashes_.clear();
-    tallies_.clear();
-    parents_.clear();
+    size_ = 0;
+    if (cuts_.size() < expected) Reserve(expected);
     std::size_t wanted = 16;
     while (wanted < 2 * expected) wanted *= 2;
     Rebuild(wanted);
@@ -242,12 +284,14 @@ class Layer {
     for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
       std::uint32_t& entry = table_[at];
       if (entry == kFree) {
-        entry = static_cast<std::uint32_t>(cuts_.size());
-        cuts_.push_back(cut);
-        hashes_.push_back(hash);
-        tallies_.push_back(tally);
-        parents_.push_back(static_cast<std::uint32_t>(parent));
-        if (2 * cuts_.size() > table_.size()) Rebuild(2 * table_.size());
+        if (size_ == cuts_.size()) Reserve(2 * size_);
+        entry = static_cast<std::uint32_t>(size_);
+        cuts_[size_] = cut;
+        hashes_[size_] = hash;
+        tallies_[size_] = tally;
+        parents_[size_] = static_cast<std::uint32_t>(parent);
+        ++size_;
+        if (2 * size_ > table_.size()) Rebuild(2 * table_.size());
         return;
       }
       if (cuts_[entry] == cut) {
@@ -257,38 +301,45 @@ class Layer {
     }
   }
 
-  // Keeps only the states whose hash passes `keep`, in their order.
+  // Keeps only the states whose hash passes `keep`, in their order. The layer is then only read, so the
+  // table is left as it is until the next `Clear`.
   template <class Keep>
   void KeepIf(Keep keep) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < cuts_.size(); ++i) {
-      if (!keep(hashes_[i])) continue;
+    // Every state is copied and only those kept move the end on: a sample keeps an unforeseeable share,
+    // on which a branch would guess wrong often.
+    for (std::size_t i = 0; i < size_; ++i) {
       cuts_[kept] = cuts_[i];
       hashes_[kept] = hashes_[i];
       tallies_[kept] = tallies_[i];
       parents_[kept] = parents_[i];
-      ++kept;
+      kept += keep(hashes_[i]) ? 1u : 0u;
     }
-    cuts_.resize(kept);
-    hashes_.resize(kept);
-    tallies_.resize(kept);
-    parents_.resize(kept);
-    Rebuild(table_.size());
+    size_ = kept;
   }
 
  private:
   static constexpr std::uint32_t kFree = UINT32_MAX;
 
+  void Reserve(std::size_t places) {
+    places = std::max<std::size_t>(places, 16);
+    cuts_.resize(places);
+    hashes_.resize(places);
+    tallies_.resize(places);
+    parents_.resize(places);
+  }
+
   void Rebuild(std::size_t places) {
     table_.assign(places, kFree);
     mask_ = places - 1;
-    for (std::size_t i = 0; i < cuts_.size(); ++i) {
+    for (std::size_t i = 0; i < size_; ++i) {
       std::size_t at = hashes_[i] & mask_;
       while (table_[at] != kFree) at = (at + 1) & mask_;
       table_[at] = static_cast<std::uint32_t>(i);
     }
   }
 
+  std::size_t size_ = 0;
   std::vector<Cut> cuts_;
   std::vector<std::uint64_t> hashes_;
   std::vector<Tally> tallies_;
@@ -376,7 +427,7 @@ class Sweep {
   std::size_t Width() const { return current_.size(); }
   // The coverings counted, once finished: the last cut holds no path, so it is the empty one or none.
   Tally Result() const { return current_.size() == 0 ? Tally(0) : current_.TallyAt(0); }
-  const std::vector<std::vector<Cut>>& layers() const { return layers_; }
+  const Rows<Cut>& layers() const { return layers_; }
 
   // The cells' ways out of the first covering, once finished with one: what `Speller` spells first, read
   // back through the states that first reached each other instead of searched for layer by layer. Each
@@ -405,15 +456,22 @@ class Sweep {
     const int n = board_.size();
     const int x = cell_ % n;
     const int y = cell_ / n;
-    if (keepLayers_) layers_.push_back(current_.cuts());
+    if (keepLayers_) layers_.Add(current_.cuts());
     next_.Clear(current_.size() + current_.size() / 2);
-    std::array<Move<Cut>, 2> moves{};
     const auto test = across_.After(cell_);
-    for (std::size_t i = 0; i < current_.size(); ++i) {
-      const int count = board_.Moves(current_.CutAt(i), x, y, moves);
-      for (int m = 0; m < count; ++m) {
-        if (test.Allows(moves[At(m)].cut)) next_.Add(moves[At(m)].cut, current_.TallyAt(i), cap_, i);
+    const auto decide = board_.CellAt<Cut>(x, y);
+    // The moves of a batch of states are made first and merged after, so that neither loop's guesses
+    // at its branches disturb the other's.
+    for (std::size_t first = 0; first < current_.size(); first += kBatch) {
+      const std::size_t last = std::min(current_.size(), first + kBatch);
+      std::size_t made = 0;
+      for (std::size_t i = first; i < last; ++i) {
+        decide.Each(current_.CutAt(i), [&](Cut cut, std::uint8_t) __attribute__((always_inline)) {
+          moves_[made] = {cut, static_cast<std::uint32_t>(i)};
+          made += test.Allows(cut) ? 1u : 0u;
+        });
       }
+      for (std::size_t m = 0; m < made; ++m) next_.Add(moves_[m].cut, current_.TallyAt(moves_[m].from), cap_, moves_[m].from);
     }
     if constexpr (std::is_same_v<Tally, std::uint32_t>) {
       if (beam_ > 0 && next_.size() > beam_) {
@@ -421,7 +479,7 @@ class Sweep {
         narrowed_ = true;
       }
     }
-    if (keepLayers_) parents_.push_back(next_.parents());
+    if (keepLayers_) parents_.Add(next_.parents());
     std::swap(current_, next_);
     ++cell_;
   }
@@ -442,8 +500,16 @@ class Sweep {
   static constexpr int kHashDrop = 11;
   static constexpr std::uint64_t kHashTop = std::uint64_t{1} << (64 - kHashDrop);
 
+  // States whose moves are made before they are merged; two moves a state.
+  static constexpr std::size_t kBatch = 256;
+  struct Made {
+    Cut cut;
+    std::uint32_t from;
+  };
+
   Board board_;
   DotsAcross<Cut> across_;
+  std::array<Made, 2 * kBatch> moves_{};
   std::uint32_t cap_;
   bool keepLayers_;
   std::size_t beam_;
@@ -451,8 +517,8 @@ class Sweep {
   int cell_ = 0;
   Layer<Cut, Tally> current_;
   Layer<Cut, Tally> next_;
-  std::vector<std::vector<Cut>> layers_;
-  std::vector<std::vector<std::uint32_t>> parents_;  // per kept layer, the parents of the states after it
+  Rows<Cut> layers_;
+  Rows<std::uint32_t> parents_;  // per kept layer, the parents of the states after it
 };
 
 // The symmetries that start a sweep from the top, the bottom, the left and the right.
@@ -493,7 +559,7 @@ std::unique_ptr<Sweep<Cut, Tally>> Race(const Puzzle& puzzle, std::uint32_t cap,
 template <class Cut>
 class Speller {
  public:
-  Speller(const Board& board, const std::vector<std::vector<Cut>>& layers, int wanted)
+  Speller(const Board& board, const Rows<Cut>& layers, int wanted)
       : board_(board), layers_(layers), wanted_(wanted), edges_(layers.size(), 0) {}
 
   std::vector<std::vector<std::uint8_t>> Spell() {
@@ -521,7 +587,7 @@ class Speller {
   }
 
   const Board& board_;
-  const std::vector<std::vector<Cut>>& layers_;
+  const Rows<Cut>& layers_;
   int wanted_;
   std::vector<std::uint8_t> edges_;
   std::vector<std::vector<std::uint8_t>> found_;
