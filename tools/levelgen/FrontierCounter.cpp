@@ -249,6 +249,10 @@ class Rows {
     values_.insert(values_.end(), row.begin(), row.end());
     starts_.push_back(values_.size());
   }
+  void Reserve(std::size_t rows, std::size_t values) {
+    starts_.reserve(rows + 1);
+    values_.reserve(values);
+  }
 
  private:
   std::vector<T> values_;
@@ -418,6 +422,13 @@ class Sweep {
   // a lower bound of the count.
   Sweep(const Puzzle& puzzle, int symmetry, std::uint32_t cap, bool keepLayers, std::size_t beam = 0)
       : board_(puzzle, symmetry), across_(board_), cap_(cap), keepLayers_(keepLayers), beam_(beam) {
+    if (keepLayers_ && beam_ > 0) {
+      // A sampled sweep keeps about `beam` states a cut, so its layers are known in size beforehand
+      // and need not be copied as they grow.
+      const auto cells = static_cast<std::size_t>(board_.size() * board_.size());
+      layers_.Reserve(cells, cells * beam_);
+      parents_.Reserve(cells, cells * beam_);
+    }
     current_.Clear(1);
     current_.Add(0, Tally(1), cap_);
   }
