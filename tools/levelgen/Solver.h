@@ -64,9 +64,11 @@ class Solver {
   // On boards with fewer pairs than their side less one (never a shipped level's), the search gets fewer
   // positions, the samples widen step by step from all four sides, and the short count is smaller
   // (measured on 12 x 12 boards with 3 to 10 long paths: the median answer came down from about 2.5 ms
-  // to about 1 ms, the slowest from about 60 ms to about 20 ms).
+  // to about 1 ms, the slowest from about 60 ms to about 20 ms). The first samples are narrower than the
+  // later ones: a sweep of 70 states a cut takes about a third of a millisecond there and shows two coverings
+  // on more than two in five of those the search leaves, which takes the median board without a second.
   static constexpr std::uint64_t kOpenBoardSearchBudget = 100;
-  static constexpr std::array<int, 5> kOpenBoardSamples = {100, kNarrowSample, 500, 1000, kWideSample};
+  static constexpr std::array<int, 5> kOpenBoardSamples = {70, kNarrowSample, 500, 1000, kWideSample};
   static constexpr std::uint64_t kOpenBoardShortCountBudget = 100000;
 
   // An empty text when the solver can take the puzzle, else why not (size, pair count, dots off the board
