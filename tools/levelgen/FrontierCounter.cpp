@@ -277,8 +277,11 @@ class Layer {
   void Clear(std::size_t expected) {
     size_ = 0;
     if (cuts_.size() < expected) Reserve(expected);
+    // A small layer's table stays in the nearest cache however sparse it is, and in a sparse one a new
+    // state seldom finds its place taken; a large one is kept at most half full for its memory's sake.
+    const std::size_t spread = expected < kSmallLayer ? 6 : 2;
     std::size_t wanted = 16;
-    while (wanted < 2 * expected) wanted *= 2;
+    while (wanted < spread * expected) wanted *= 2;
     Rebuild(wanted);
   }
 
@@ -324,6 +327,7 @@ class Layer {
 
  private:
   static constexpr std::uint32_t kFree = UINT32_MAX;
+  static constexpr std::size_t kSmallLayer = 4096;
 
   void Reserve(std::size_t places) {
     places = std::max<std::size_t>(places, 16);
