@@ -162,8 +162,14 @@ class Board {
       const auto left = static_cast<unsigned>(near) & kMask;
       const auto up = static_cast<unsigned>(near >> kBits) & kMask;
       const Cut cleared = cut & ~(static_cast<Cut>(kMask | (kMask << kBits)) << shift_);
-      const auto at = [&](unsigned value, int slot) __attribute__((always_inline)) { return static_cast<Cut>(value) << (shift_ + kBits * slot); };
-      const auto add = [&](Cut next, std::uint8_t edges) __attribute__((always_inline)) { take(canRight_ ? next : next << kBits, edges); };
+      // This runs once per state of every sweep; the helpers below are inlined by force, as the compiler
+      // left some out of line, at the cost of a call per state.
+      const auto at = [&](unsigned value, int slot) __attribute__((always_inline)) {
+        return static_cast<Cut>(value) << (shift_ + kBits * slot);
+      };
+      const auto add = [&](Cut next, std::uint8_t edges) __attribute__((always_inline)) {
+        take(canRight_ ? next : next << kBits, edges);
+      };
       // A path sent right meets at once whatever comes into the next cell from above; when that cannot
       // be taken there, the move is dropped now rather than one cell later.
       const unsigned nextUp = canRight_ ? static_cast<unsigned>(near >> (2 * kBits)) & kMask : kEmpty;
@@ -486,7 +492,9 @@ class Sweep {
           made += test.Allows(cut) ? 1u : 0u;
         });
       }
-      for (std::size_t m = 0; m < made; ++m) next_.Add(moves_[m].cut, current_.TallyAt(moves_[m].from), cap_, moves_[m].from);
+      for (std::size_t m = 0; m < made; ++m) {
+        next_.Add(moves_[m].cut, current_.TallyAt(moves_[m].from), cap_, moves_[m].from);
+      }
     }
     if constexpr (std::is_same_v<Tally, std::uint32_t>) {
       if (beam_ > 0 && next_.size() > beam_) {
