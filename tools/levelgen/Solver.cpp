@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "tools/levelgen/FrontierCounter.h"
@@ -17,17 +18,21 @@ constexpr int kMaxStride = Solver::kMaxSize + 2;
 constexpr int kMaxCells = kMaxStride * kMaxStride;
 constexpr std::uint8_t kEmpty = 0;
 constexpr std::uint8_t kWall = 0xFF;
+// Runs of empty cells along the rows: at most one in every other cell.
+constexpr int kMaxRuns = Solver::kMaxSize * (Solver::kMaxSize + 1) / 2;
 
 using Cell = std::int16_t;
 
 // One search position. `end[p][side]` is the cell where pair p's path grown from dot `side` stops;
-// `endAt` marks those cells of pairs still open with p * 2 + side + 1; `from` links every grown cell
-// back to the cell it was entered from, so a finished position spells out its paths.
+// `endAt` marks those cells of pairs still open with p * 2 + side + 1; `from` holds for every grown cell
+// the step back to the cell it was entered from (0 at a dot), so a finished position spells out its paths.
 struct State {
   std::array<std::uint8_t, kMaxCells> owner{};
   std::array<std::uint8_t, kMaxCells> endAt{};
-  std::array<Cell, kMaxCells> from{};
+  std::array<std::int8_t, kMaxCells> from{};
   std::array<std::array<Cell, 2>, Solver::kMaxPairs> end{};
+  // Per padded row, a bit per padded column for every empty cell.
+  std::array<std::uint16_t, kMaxStride> emptyRows{};
   std::uint32_t open = 0;
   int empty = 0;
 };
@@ -43,6 +48,7 @@ class Search {
       : size_(puzzle.size), stride_(puzzle.size + 2), limit_(limit), budget_(budget), variant_(variant),
         pairs_(static_cast<int>(puzzle.dots.size())) {
     steps_ = {1, -1, stride_, -stride_};
+    for (std::size_t k = 0; k < steps_.size(); ++k) stepTo_[Index(steps_[k] + kMaxCells)] = static_cast<std::uint8_t>(1u << k);
     for (int cell = 0; cell < stride_ * stride_; ++cell) {
       column_[Index(cell)] = static_cast<std::int8_t>(cell % stride_);
       row_[Index(cell)] = static_cast<std::int8_t>(cell / stride_);
@@ -56,20 +62,23 @@ class Search {
   SolveResult Run(const Puzzle& puzzle) {
     State start;
     start.owner.fill(kWall);
-    start.from.fill(-1);
-    for (Cell cell : inner_) start.owner[Index(cell)] = kEmpty;
+    for (Cell cell : inner_) {
+      start.owner[Index(cell)] = kEmpty;
+      start.emptyRows[Index(row_[Index(cell)])] |= static_cast<std::uint16_t>(1u << column_[Index(cell)]);
+    }
     start.empty = size_ * size_;
     for (int p = 0; p < pairs_; ++p) {
       for (int side = 0; side < 2; ++side) {
         const int cell = Padded(puzzle.dots[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)]);
         start.owner[Index(cell)] = static_cast<std::uint8_t>(p + 1);
+        start.emptyRows[Index(row_[Index(cell)])] &= static_cast<std::uint16_t>(~(1u << column_[Index(cell)]));
         start.endAt[Index(cell)] = static_cast<std::uint8_t>(p * 2 + side + 1);
         start.end[Index(p)][Index(side)] = static_cast<Cell>(cell);
         --start.empty;
       }
       start.open |= 1u << p;
     }
-    for (Cell cell : inner_) Recheck(cell);
+    for (Cell cell : inner_) Recheck(start, cell);
     if (Propagate(start)) Visit(start);
     if (result_.nodes == 0) result_.nodes = 1;
     result_.easySteps = easySteps_;
@@ -92,12 +101,13 @@ class Search {
     ++result_.steps;
     Cell& end = s.end[Index(pair)][Index(side)];
     s.owner[Index(cell)] = static_cast<std::uint8_t>(pair + 1);
-    s.from[Index(cell)] = end;
+    s.emptyRows[Index(row_[Index(cell)])] &= static_cast<std::uint16_t>(~(1u << column_[Index(cell)]));
+    s.from[Index(cell)] = static_cast<std::int8_t>(end - cell);
     s.endAt[Index(cell)] = s.endAt[Index(end)];
     s.endAt[Index(end)] = 0;
-    Recheck(cell);
-    RecheckAround(cell);
-    RecheckAround(end);
+    Recheck(s, cell);
+    RecheckAround(s, cell);
+    RecheckAround(s, end);
     end = static_cast<Cell>(cell);
     --s.empty;
   }
@@ -108,22 +118,23 @@ class Search {
     for (int side = 0; side < 2; ++side) {
       const int end = s.end[Index(pair)][Index(side)];
       s.endAt[Index(end)] = 0;
-      RecheckAround(end);
+      RecheckAround(s, end);
     }
   }
 
-  // The ways on from one end: the empty neighbours, plus joining when the partner end is next to it.
-  // `ways` receives the cells; the partner's cell stands for the join.
-  int WaysOn(const State& s, int pair, int side, std::array<int, 4>& ways) const {
+  // The ways on from one end, a bit per step of `steps_`: the empty neighbours, plus joining when the
+  // partner end is next to it (the partner's cell stands for the join).
+  unsigned WaysOn(const State& s, int pair, int side) const {
     const int cell = s.end[Index(pair)][Index(side)];
     const int partner = s.end[Index(pair)][Index(1 - side)];
-    int count = 0;
-    for (int step : steps_) {
-      const int next = cell + step;
-      ways[Index(count)] = next;
-      count += (s.owner[Index(next)] == kEmpty || next == partner) ? 1 : 0;
-    }
-    return count;
+    unsigned ways = stepTo_[Index(partner - cell + kMaxCells)];
+    for (std::size_t k = 0; k < steps_.size(); ++k) ways |= (s.owner[Index(cell + steps_[k])] == kEmpty ? 1u : 0u) << k;
+    return ways;
+  }
+
+  static int WayCount(unsigned ways) {
+    static constexpr std::array<std::uint8_t, 16> kCounts = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return kCounts[ways];
   }
 
   void Move(State& s, int pair, int side, int cell) {
@@ -135,23 +146,26 @@ class Search {
   }
 
   // Forced moves only change what is next to the cells they touch, so only those cells are looked at
-  // again: every move queues the cells around it.
-  void Recheck(int cell) {
-    if (!queued_[Index(cell)]) {
-      queued_[Index(cell)] = true;
-      queue_.push_back(static_cast<Cell>(cell));
-    }
+  // again: every move queues the cells around it. Walls and the inside of paths never have a move, nor
+  // ever will, so they are left out. No branch: whether a cell is taken is what the processor would guess
+  // wrong most often in the whole search.
+  void Recheck(const State& s, int cell) {
+    const std::size_t at = Index(cell);
+    const int take = (queued_[at] ^ 1) & ((s.owner[at] == kEmpty ? 1 : 0) | (s.endAt[at] != 0 ? 1 : 0));
+    queue_[Index(queueSize_)] = static_cast<Cell>(cell);
+    queueSize_ += take;
+    queued_[at] = static_cast<std::uint8_t>(queued_[at] | take);
   }
 
-  void RecheckAround(int cell) {
-    for (int step : steps_) Recheck(cell + step);
+  void RecheckAround(const State& s, int cell) {
+    for (int step : steps_) Recheck(s, cell + step);
   }
 
   void ClearQueue() {
-    for (Cell cell : queue_) queued_[Index(cell)] = false;
-    for (Cell cell : deferred_) deferredMark_[Index(cell)] = false;
-    queue_.clear();
-    deferred_.clear();
+    for (int i = 0; i < queueSize_; ++i) queued_[Index(queue_[Index(i)])] = 0;
+    for (int i = 0; i < deferredSize_; ++i) deferredMark_[Index(deferred_[Index(i)])] = false;
+    queueSize_ = 0;
+    deferredSize_ = 0;
   }
 
   // Ends are looked at before empty cells: an end with a single way on is what a player sees first, and
@@ -159,28 +173,23 @@ class Search {
   // counts.
   bool Propagate(State& s) {
     for (;;) {
-      int cell = 0;
-      if (!queue_.empty()) {
-        cell = queue_.back();
-        queue_.pop_back();
-        queued_[Index(cell)] = false;
+      while (queueSize_ > 0) {
+        const int cell = queue_[Index(--queueSize_)];
+        queued_[Index(cell)] = 0;
         if (s.owner[Index(cell)] == kEmpty) {
-          if (!deferredMark_[Index(cell)]) {
-            deferredMark_[Index(cell)] = true;
-            deferred_.push_back(static_cast<Cell>(cell));
-          }
-          continue;
+          deferred_[Index(deferredSize_)] = static_cast<Cell>(cell);
+          deferredSize_ += deferredMark_[Index(cell)] ? 0 : 1;
+          deferredMark_[Index(cell)] = true;
+        } else if (!ForcedAt(s, cell)) {
+          ClearQueue();
+          return false;
         }
-      } else if (!deferred_.empty()) {
-        cell = deferred_.back();
-        deferred_.pop_back();
-        deferredMark_[Index(cell)] = false;
-        // A cell filled while it waited was looked at again as the end it became.
-        if (s.owner[Index(cell)] != kEmpty) continue;
-      } else {
-        break;
       }
-      if (!ForcedAt(s, cell)) {
+      if (deferredSize_ == 0) break;
+      const int cell = deferred_[Index(--deferredSize_)];
+      deferredMark_[Index(cell)] = false;
+      // A cell filled while it waited was looked at again as the end it became.
+      if (s.owner[Index(cell)] == kEmpty && !ForcedAt(s, cell)) {
         ClearQueue();
         return false;
       }
@@ -196,26 +205,24 @@ class Search {
     if (owner != kEmpty) {
       const std::uint8_t code = s.endAt[Index(cell)];
       if (code == 0) return true;
-      std::array<int, 4> ways{};
-      const int count = WaysOn(s, PairOf(code), SideOf(code), ways);
-      if (count == 1) {
-        Move(s, PairOf(code), SideOf(code), ways[0]);
+      const unsigned ways = WaysOn(s, PairOf(code), SideOf(code));
+      if (ways != 0 && (ways & (ways - 1)) == 0) {
+        Move(s, PairOf(code), SideOf(code), cell + steps_[Index(std::countr_zero(ways))]);
         ++easySteps_;
       }
-      return count > 0;
+      return ways != 0;
     }
     // An empty cell lies inside a path, so it needs two ways in; with only two, both are used.
     int ways = 0;
     int ends = 0;
     std::array<std::uint8_t, 4> endCodes{};
+    // Counted without a branch (an empty cell is never an end).
     for (int step : steps_) {
-      const int next = cell + step;
-      if (s.owner[Index(next)] == kEmpty) {
-        ++ways;
-      } else if (s.endAt[Index(next)] != 0) {
-        ++ways;
-        endCodes[Index(ends++)] = s.endAt[Index(next)];
-      }
+      const std::size_t next = Index(cell + step);
+      const std::uint8_t code = s.endAt[next];
+      endCodes[Index(ends)] = code;
+      ends += code != 0 ? 1 : 0;
+      ways += (s.owner[next] == kEmpty ? 1 : 0) | (code != 0 ? 1 : 0);
     }
     if (ways < 2) return false;
     if (ways == 2 && ends > 0) {
@@ -230,62 +237,46 @@ class Search {
   // every region needs such a pair, a pair cannot be the only one for two regions, and a region's
   // checkerboard balance must be one that its pairs' pieces can add up to.
   bool RegionsCanBeFilled(const State& s) {
+    const int count = LabelRegions(s);
     struct Region {
       int balance;
       int forcedBalance;
       std::uint32_t candidates;
       std::uint32_t forced;
     };
-    std::array<Region, kMaxCells / 2 + 1> regions;
-    // The fill steps onto every neighbour and keeps it only when it is still unclaimed, without a branch
-    // per neighbour: the search spends much of its time here.
-    std::array<std::uint8_t, kMaxCells> unclaimed;
-    for (std::size_t i = 0; i < unclaimed.size(); ++i) unclaimed[i] = s.owner[i] == kEmpty ? 1 : 0;
-    region_.fill(-1);
-    std::array<Cell, kMaxCells + 4> fill;
-    int count = 0;
-    for (Cell seed : inner_) {
-      if (unclaimed[Index(seed)] == 0) continue;
-      unclaimed[Index(seed)] = 0;
-      fill[0] = seed;
-      std::size_t head = 0;
-      std::size_t tail = 1;
-      int sum = 0;
-      while (head < tail) {
-        const int cell = fill[head++];
-        region_[Index(cell)] = static_cast<std::int16_t>(count);
-        sum += Shade(cell);
-        for (int step : steps_) {
-          const int next = cell + step;
-          fill[tail] = static_cast<Cell>(next);
-          tail += unclaimed[Index(next)];
-          unclaimed[Index(next)] = 0;
-        }
-      }
-      regions[Index(count++)] = Region{sum, 0, 0, 0};
-    }
+    std::array<Region, kMaxRuns> regions;
+    for (int r = 0; r < count; ++r) regions[Index(r)] = Region{regionBalance_[Index(r)], 0, 0, 0};
 
+    // The open pairs whose piece would add to a region's balance, and those whose piece would take from it.
+    std::uint32_t adding = 0;
+    std::uint32_t taking = 0;
     for (int pair = 0; pair < pairs_; ++pair) {
       if (((s.open >> pair) & 1u) == 0) continue;
       const int a = s.end[Index(pair)][0];
       const int b = s.end[Index(pair)][1];
-      std::array<int, 4> shared{};
-      int sharedCount = 0;
-      for (int stepA : steps_) {
-        const int r = region_[Index(a + stepA)];
-        if (r < 0 || std::find(shared.begin(), shared.begin() + sharedCount, r) != shared.begin() + sharedCount) continue;
-        bool touchesB = false;
-        for (int stepB : steps_) touchesB = touchesB || region_[Index(b + stepB)] == r;
-        if (touchesB) shared[Index(sharedCount++)] = r;
+      // The regions both ends touch: those next to b are stamped (cells in no region stamp the spare first
+      // place, which saves a branch), then those next to a that bear the stamp are taken, each once.
+      const std::uint32_t stamp = NextStamp();
+      for (int step : steps_) nearB_[Index(region_[Index(b + step)] + 1)] = stamp;
+      int shared = 0;
+      int only = 0;
+      for (int step : steps_) {
+        const int r = region_[Index(a + step)];
+        if (r < 0 || nearB_[Index(r + 1)] != stamp) continue;
+        nearB_[Index(r + 1)] = 0;
+        regions[Index(r)].candidates |= 1u << pair;
+        only = r;
+        ++shared;
       }
       const bool joinable = Adjacent(a, b);
-      if (sharedCount == 0 && !joinable) return false;
-      for (int i = 0; i < sharedCount; ++i) regions[Index(shared[Index(i)])].candidates |= 1u << pair;
-      if (sharedCount == 1 && !joinable) {
-        Region& only = regions[Index(shared[0])];
-        only.forced |= 1u << pair;
-        only.forcedBalance += PieceBalance(a, b);
+      if (shared == 0 && !joinable) return false;
+      const int piece = PieceBalance(a, b);
+      if (shared == 1 && !joinable) {
+        regions[Index(only)].forced |= 1u << pair;
+        regions[Index(only)].forcedBalance += piece;
       }
+      adding |= piece > 0 ? 1u << pair : 0u;
+      taking |= piece < 0 ? 1u << pair : 0u;
     }
     std::uint32_t claimed = 0;
     for (int r = 0; r < count; ++r) {
@@ -295,18 +286,98 @@ class Search {
         if ((claimed & region.candidates) != 0) return false;
         claimed |= region.candidates;
       }
-      int canAdd = 0;
-      int canTake = 0;
-      for (std::uint32_t free = region.candidates & ~region.forced; free != 0; free &= free - 1) {
-        const int pair = std::countr_zero(free);
-        const int piece = PieceBalance(s.end[Index(pair)][0], s.end[Index(pair)][1]);
-        canAdd += piece > 0 ? 1 : 0;
-        canTake += piece < 0 ? 1 : 0;
-      }
+      const std::uint32_t free = region.candidates & ~region.forced;
       const int rest = region.balance - region.forcedBalance;
-      if (rest > canAdd || rest < -canTake) return false;
+      if (rest > CountBits(free & adding) || rest < -CountBits(free & taking)) return false;
     }
     return true;
+  }
+
+  // Labels the regions of empty cells from the runs of empty cells along each row, read off the row's bits:
+  // a run joins the region of every run above that it touches. A flood fill cell by cell was where the
+  // search spent a third of its time. Returns the number of regions.
+  int LabelRegions(const State& s) {
+    std::array<std::uint16_t, kMaxRuns> runs;
+    std::array<std::uint8_t, kMaxRuns> parent;
+    std::array<std::uint8_t, kMaxRuns> runRow;
+    const auto root = [&](int run) {
+      while (parent[Index(run)] != run) run = parent[Index(run)];
+      return run;
+    };
+    int runCount = 0;
+    int aboveFirst = 0;
+    for (int y = 1; y <= size_; ++y) {
+      const unsigned row = s.emptyRows[Index(y)];
+      const int rowFirst = runCount;
+      int above = aboveFirst;
+      for (unsigned starts = row & ~(row << 1); starts != 0; starts &= starts - 1) {
+        const unsigned start = starts & (0u - starts);
+        // Adding the start bit carries through the run and clears it.
+        const unsigned run = ((row + start) ^ row) & row;
+        const int self = runCount++;
+        runs[Index(self)] = static_cast<std::uint16_t>(run);
+        runRow[Index(self)] = static_cast<std::uint8_t>(y);
+        // Runs of a row lie in column order, so the runs above that this one touches follow each other.
+        while (above < rowFirst && runs[Index(above)] < start) ++above;
+        int mine = self;
+        for (int other = above; other < rowFirst && (runs[Index(other)] & run) != 0; ++other) {
+          const int theirs = root(other);
+          if (theirs == mine) continue;
+          // Every run points at a root of an earlier run, so the chains stay short.
+          const int joined = std::min(theirs, mine);
+          parent[Index(std::max(theirs, mine))] = static_cast<std::uint8_t>(joined);
+          mine = joined;
+        }
+        parent[Index(self)] = static_cast<std::uint8_t>(mine);
+      }
+      aboveFirst = rowFirst;
+    }
+    region_.fill(-1);
+    std::array<std::uint8_t, kMaxRuns> label;
+    int count = 0;
+    for (int run = 0; run < runCount; ++run) {
+      // A run's parent comes before it and, root or not, lies in the same region, already labelled.
+      const int up = parent[Index(run)];
+      if (up == run) regionBalance_[Index(count)] = 0;
+      label[Index(run)] = static_cast<std::uint8_t>(up == run ? count++ : label[Index(up)]);
+      const unsigned bits = runs[Index(run)];
+      const int first = std::countr_zero(bits);
+      const int length = std::countr_one(bits >> first);
+      const int cell = runRow[Index(run)] * stride_ + first;
+      FillRun(cell, length, label[Index(run)]);
+      // Shades alternate along a run, so only a run of odd length is out of balance, by its first cell's.
+      regionBalance_[Index(label[Index(run)])] += (length & 1) * Shade(cell);
+    }
+    return count;
+  }
+
+  // Writes a region's label over a run of up to 12 cells, and "no region" over the cells after it up to 16
+  // bytes on: runs are written in board order, so those cells are either none of a region's or written
+  // again by a later run. Two plain stores, without a loop whose length the processor would have to guess
+  // or a read of what the run before has just written.
+  void FillRun(int cell, int length, std::uint8_t label) {
+    static_assert(std::endian::native == std::endian::little, "the run is laid out as the low bytes of a word");
+    const std::uint64_t low = length >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
+    const std::uint64_t high = length <= 8 ? 0 : (std::uint64_t{1} << (8 * (length - 8))) - 1;
+    const std::uint64_t labels = 0x0101010101010101u * label;
+    const std::array<std::uint64_t, 2> words = {(labels & low) | ~low, (labels & high) | ~high};
+    std::memcpy(region_.data() + cell, words.data(), sizeof words);
+  }
+
+  // A mark never used before in `nearB_`; 0 is never one.
+  std::uint32_t NextStamp() {
+    if (++stamp_ == 0) {
+      nearB_.fill(0);
+      stamp_ = 1;
+    }
+    return stamp_;
+  }
+
+  // Without a population-count instruction in the baseline target, std::popcount is a library call.
+  static int CountBits(std::uint32_t v) {
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return static_cast<int>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
   }
 
   // The checkerboard balance of the cells strictly between two ends of a path.
@@ -345,13 +416,13 @@ class Search {
     int bestSide = 0;
     int bestCount = 0;
     int bestScore = 1 << 30;
-    std::array<int, 4> bestWays{};
+    unsigned bestWays = 0;
     for (int pair = 0; pair < pairs_; ++pair) {
       if (((s.open >> pair) & 1u) == 0) continue;
       const int spread = Distance(s.end[Index(pair)][0], s.end[Index(pair)][1]);
       for (int side = 0; side < 2; ++side) {
-        std::array<int, 4> ways{};
-        const int count = WaysOn(s, pair, side, ways);
+        const unsigned ways = WaysOn(s, pair, side);
+        const int count = WayCount(ways);
         // Room and the shuffle only add, so an end with more ways on than the best so far cannot win.
         if (count * 1000 - spread >= bestScore) continue;
         const int cell = s.end[Index(pair)][Index(side)];
@@ -365,13 +436,16 @@ class Search {
         }
       }
     }
+    std::array<int, 4> wayCells{};
+    const int guessed = s.end[Index(bestPair)][Index(bestSide)];
+    for (int i = 0; bestWays != 0; bestWays &= bestWays - 1) wayCells[Index(i++)] = guessed + steps_[Index(std::countr_zero(bestWays))];
     const int firstWay = variant_ == 0 ? 0 : static_cast<int>((variant_ + result_.nodes) % static_cast<std::uint64_t>(bestCount));
     for (int k = 0; k < bestCount; ++k) {
       const int i = (firstWay + k) % bestCount;
       const std::uint64_t easyBefore = easySteps_;
       const int countBefore = result_.count;
       State next = s;
-      Move(next, bestPair, bestSide, bestWays[Index(i)]);
+      Move(next, bestPair, bestSide, wayCells[Index(i)]);
       if (Propagate(next)) Visit(next);
       // Even the obvious moves of a branch that leads nowhere were work the proof could not avoid.
       if (result_.count == countBefore) easySteps_ = easyBefore;
@@ -388,9 +462,15 @@ class Search {
     Solution solution{size_, {}};
     for (int pair = 0; pair < pairs_; ++pair) {
       std::vector<int> path;
-      for (int cell = s.end[Index(pair)][0]; cell >= 0; cell = s.from[Index(cell)]) path.push_back(Unpadded(cell));
+      const auto walkBack = [&](int cell) {
+        for (;; cell += s.from[Index(cell)]) {
+          path.push_back(Unpadded(cell));
+          if (s.from[Index(cell)] == 0) break;
+        }
+      };
+      walkBack(s.end[Index(pair)][0]);
       std::reverse(path.begin(), path.end());
-      for (int cell = s.end[Index(pair)][1]; cell >= 0; cell = s.from[Index(cell)]) path.push_back(Unpadded(cell));
+      walkBack(s.end[Index(pair)][1]);
       solution.paths.push_back(std::move(path));
     }
     return solution;
@@ -403,13 +483,23 @@ class Search {
   std::uint64_t variant_;
   int pairs_;
   std::array<int, 4> steps_{};
+  // Per difference of two cells, the bit of the step in `steps_` that it is, or none.
+  std::array<std::uint8_t, 2 * kMaxCells + 1> stepTo_{};
   std::vector<Cell> inner_;
-  std::vector<Cell> queue_;
-  std::vector<Cell> deferred_;
-  std::array<bool, kMaxCells> queued_{};
+  // Every cell is in each at most once, so they never need more room than the board.
+  std::array<Cell, kMaxCells> queue_{};
+  std::array<Cell, kMaxCells> deferred_{};
+  int queueSize_ = 0;
+  int deferredSize_ = 0;
+  std::array<std::uint8_t, kMaxCells> queued_{};
   std::array<bool, kMaxCells> deferredMark_{};
   std::uint64_t easySteps_ = 0;
-  std::array<std::int16_t, kMaxCells> region_{};
+  // The last labelling of the regions: per padded cell its region, -1 where not empty (with room for a
+  // run's last word past the board's last cell); per region its checkerboard balance.
+  std::array<std::int8_t, kMaxCells + 16> region_{};
+  std::array<int, kMaxRuns> regionBalance_{};
+  std::array<std::uint32_t, kMaxRuns + 1> nearB_{};
+  std::uint32_t stamp_ = 0;
   // Per padded cell, looked up rather than divided out on every visit of the region check and the guess.
   std::array<std::int8_t, kMaxCells> column_{};
   std::array<std::int8_t, kMaxCells> row_{};
