@@ -16,20 +16,22 @@ namespace {
 // The board is held with a one-cell wall around it, so neighbour steps never leave the arrays.
 constexpr int kMaxStride = Solver::kMaxSize + 2;
 constexpr int kMaxCells = kMaxStride * kMaxStride;
+// What a cell holds: nothing; the end of an open pair's path, by its code p * 2 + side + 1 (from 1 to
+// kLastEnd); the rest of a path; or the wall. Ends and empty cells, the only ones a move can start from,
+// are told from the rest by one comparison.
 constexpr std::uint8_t kEmpty = 0;
+constexpr std::uint8_t kLastEnd = 2 * Solver::kMaxPairs;
+constexpr std::uint8_t kPath = kLastEnd + 1;
 constexpr std::uint8_t kWall = 0xFF;
 // Runs of empty cells along the rows: at most one in every other cell.
 constexpr int kMaxRuns = Solver::kMaxSize * (Solver::kMaxSize + 1) / 2;
 
 using Cell = std::int16_t;
 
-// One search position. `end[p][side]` is the cell where pair p's path grown from dot `side` stops;
-// `endAt` marks those cells of pairs still open with p * 2 + side + 1; `from` holds for every grown cell
-// the step back to the cell it was entered from (0 at a dot), so a finished position spells out its paths.
+// One search position. `end[p][side]` is the cell where pair p's path grown from dot `side` stops, and
+// `cells` holds what every cell is. Kept small, as it is copied for every guess.
 struct State {
-  std::array<std::uint8_t, kMaxCells> owner{};
-  std::array<std::uint8_t, kMaxCells> endAt{};
-  std::array<std::int8_t, kMaxCells> from{};
+  std::array<std::uint8_t, kMaxCells> cells{};
   std::array<std::array<Cell, 2>, Solver::kMaxPairs> end{};
   // Per padded row, a bit per padded column for every empty cell.
   std::array<std::uint16_t, kMaxStride> emptyRows{};
@@ -61,18 +63,17 @@ class Search {
 
   SolveResult Run(const Puzzle& puzzle) {
     State start;
-    start.owner.fill(kWall);
+    start.cells.fill(kWall);
     for (Cell cell : inner_) {
-      start.owner[Index(cell)] = kEmpty;
+      start.cells[Index(cell)] = kEmpty;
       start.emptyRows[Index(row_[Index(cell)])] |= static_cast<std::uint16_t>(1u << column_[Index(cell)]);
     }
     start.empty = size_ * size_;
     for (int p = 0; p < pairs_; ++p) {
       for (int side = 0; side < 2; ++side) {
         const int cell = Padded(puzzle.dots[static_cast<std::size_t>(p)][static_cast<std::size_t>(side)]);
-        start.owner[Index(cell)] = static_cast<std::uint8_t>(p + 1);
         start.emptyRows[Index(row_[Index(cell)])] &= static_cast<std::uint16_t>(~(1u << column_[Index(cell)]));
-        start.endAt[Index(cell)] = static_cast<std::uint8_t>(p * 2 + side + 1);
+        start.cells[Index(cell)] = static_cast<std::uint8_t>(p * 2 + side + 1);
         start.end[Index(p)][Index(side)] = static_cast<Cell>(cell);
         --start.empty;
       }
@@ -100,11 +101,10 @@ class Search {
   void Extend(State& s, int pair, int side, int cell) {
     ++result_.steps;
     Cell& end = s.end[Index(pair)][Index(side)];
-    s.owner[Index(cell)] = static_cast<std::uint8_t>(pair + 1);
     s.emptyRows[Index(row_[Index(cell)])] &= static_cast<std::uint16_t>(~(1u << column_[Index(cell)]));
-    s.from[Index(cell)] = static_cast<std::int8_t>(end - cell);
-    s.endAt[Index(cell)] = s.endAt[Index(end)];
-    s.endAt[Index(end)] = 0;
+    from_[Index(cell)] = static_cast<std::int8_t>(end - cell);
+    s.cells[Index(cell)] = s.cells[Index(end)];
+    s.cells[Index(end)] = kPath;
     Recheck(s, cell);
     RecheckAround(s, cell);
     RecheckAround(s, end);
@@ -117,7 +117,7 @@ class Search {
     s.open &= ~(1u << pair);
     for (int side = 0; side < 2; ++side) {
       const int end = s.end[Index(pair)][Index(side)];
-      s.endAt[Index(end)] = 0;
+      s.cells[Index(end)] = kPath;
       RecheckAround(s, end);
     }
   }
@@ -128,7 +128,7 @@ class Search {
     const int cell = s.end[Index(pair)][Index(side)];
     const int partner = s.end[Index(pair)][Index(1 - side)];
     unsigned ways = stepTo_[Index(partner - cell + kMaxCells)];
-    for (std::size_t k = 0; k < steps_.size(); ++k) ways |= (s.owner[Index(cell + steps_[k])] == kEmpty ? 1u : 0u) << k;
+    for (std::size_t k = 0; k < steps_.size(); ++k) ways |= (s.cells[Index(cell + steps_[k])] == kEmpty ? 1u : 0u) << k;
     return ways;
   }
 
@@ -151,7 +151,7 @@ class Search {
   // wrong most often in the whole search.
   void Recheck(const State& s, int cell) {
     const std::size_t at = Index(cell);
-    const int take = (queued_[at] ^ 1) & ((s.owner[at] == kEmpty ? 1 : 0) | (s.endAt[at] != 0 ? 1 : 0));
+    const int take = (queued_[at] ^ 1) & (s.cells[at] <= kLastEnd ? 1 : 0);
     queue_[Index(queueSize_)] = static_cast<Cell>(cell);
     queueSize_ += take;
     queued_[at] = static_cast<std::uint8_t>(queued_[at] | take);
@@ -176,7 +176,7 @@ class Search {
       while (queueSize_ > 0) {
         const int cell = queue_[Index(--queueSize_)];
         queued_[Index(cell)] = 0;
-        if (s.owner[Index(cell)] == kEmpty) {
+        if (s.cells[Index(cell)] == kEmpty) {
           deferred_[Index(deferredSize_)] = static_cast<Cell>(cell);
           deferredSize_ += deferredMark_[Index(cell)] ? 0 : 1;
           deferredMark_[Index(cell)] = true;
@@ -189,7 +189,7 @@ class Search {
       const int cell = deferred_[Index(--deferredSize_)];
       deferredMark_[Index(cell)] = false;
       // A cell filled while it waited was looked at again as the end it became.
-      if (s.owner[Index(cell)] == kEmpty && !ForcedAt(s, cell)) {
+      if (s.cells[Index(cell)] == kEmpty && !ForcedAt(s, cell)) {
         ClearQueue();
         return false;
       }
@@ -200,11 +200,9 @@ class Search {
 
   // Makes the move forced at a cell, if any; false when the cell shows the position is dead.
   bool ForcedAt(State& s, int cell) {
-    const std::uint8_t owner = s.owner[Index(cell)];
-    if (owner == kWall) return true;
-    if (owner != kEmpty) {
-      const std::uint8_t code = s.endAt[Index(cell)];
-      if (code == 0) return true;
+    const std::uint8_t code = s.cells[Index(cell)];
+    if (code != kEmpty) {
+      if (code > kLastEnd) return true;
       const unsigned ways = WaysOn(s, PairOf(code), SideOf(code));
       if (ways != 0 && (ways & (ways - 1)) == 0) {
         Move(s, PairOf(code), SideOf(code), cell + steps_[Index(std::countr_zero(ways))]);
@@ -219,10 +217,11 @@ class Search {
     // Counted without a branch (an empty cell is never an end).
     for (int step : steps_) {
       const std::size_t next = Index(cell + step);
-      const std::uint8_t code = s.endAt[next];
-      endCodes[Index(ends)] = code;
-      ends += code != 0 ? 1 : 0;
-      ways += (s.owner[next] == kEmpty ? 1 : 0) | (code != 0 ? 1 : 0);
+      const std::uint8_t held = s.cells[next];
+      const std::uint8_t nextEnd = held <= kLastEnd ? held : kEmpty;
+      endCodes[Index(ends)] = nextEnd;
+      ends += nextEnd != kEmpty ? 1 : 0;
+      ways += held <= kLastEnd ? 1 : 0;
     }
     if (ways < 2) return false;
     if (ways == 2 && ends > 0) {
@@ -392,8 +391,8 @@ class Search {
   int Room(const State& s, int end) const {
     int room = 0;
     for (int step : steps_) {
-      if (s.owner[Index(end + step)] != kEmpty) continue;
-      for (int next : steps_) room += s.owner[Index(end + step + next)] == kEmpty ? 1 : 0;
+      if (s.cells[Index(end + step)] != kEmpty) continue;
+      for (int next : steps_) room += s.cells[Index(end + step + next)] == kEmpty ? 1 : 0;
     }
     return room;
   }
@@ -463,9 +462,9 @@ class Search {
     for (int pair = 0; pair < pairs_; ++pair) {
       std::vector<int> path;
       const auto walkBack = [&](int cell) {
-        for (;; cell += s.from[Index(cell)]) {
+        for (;; cell += from_[Index(cell)]) {
           path.push_back(Unpadded(cell));
-          if (s.from[Index(cell)] == 0) break;
+          if (from_[Index(cell)] == 0) break;
         }
       };
       walkBack(s.end[Index(pair)][0]);
@@ -504,6 +503,10 @@ class Search {
   std::array<std::int8_t, kMaxCells> column_{};
   std::array<std::int8_t, kMaxCells> row_{};
   std::array<std::int8_t, kMaxCells> shade_{};
+  // Per grown cell, the step back to the cell it was entered from (0 at a dot), so a finished position
+  // spells out its paths. Held here rather than in the positions: a cell is written only while it is
+  // empty, so all a finished position reads was written on the way down to it.
+  std::array<std::int8_t, kMaxCells> from_{};
   SolveResult result_;
 };
 
