@@ -162,6 +162,15 @@ bool SaveStore::SaveProgressVersion(bool flush) {
   return SaveVersion<SMCV>(progressVersionKey, progressVersion, &SMCV::SCV, flush);
 }
 
+void SaveStore::LoadAll() {
+  LoadCustomUsedVersion();
+  LoadProgressVersion();
+  LoadSettingsVersion();
+  LoadCustomUsed();
+  LoadProgress();
+  LoadSettings();
+}
+
 void SaveStore::LoadCustomUsedVersion() {
   LoadVersion<SMLV, SMLV1>(customUsedVersionKey, customUsedKey, customUsedVersion, &SMLV::SLV,
                            &SaveCustomUsedVersion, &ReadsLayoutOne);

@@ -101,6 +101,9 @@ class SaveStore {
   static bool SaveProgress(bool flush);
   static void LoadCustomUsed();
   static bool SaveCustomUsed(bool flush);
+  // What a starting scene reads from the store, in its order: the version records first, as each record
+  // is read in the layout its version names.
+  static void LoadAll();
   // Slots outside 0..99 are ignored (and read as empty).
   static void SaveCustomLevel(std::int32_t slot, std::string_view levelText);
   static void DeleteCustomLevel(std::int32_t slot);

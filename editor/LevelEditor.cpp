@@ -57,12 +57,7 @@ void LevelEditor::Awake() {
 }
 
 void LevelEditor::Start() {
-  SaveStore::LoadCustomUsedVersion();
-  SaveStore::LoadProgressVersion();
-  SaveStore::LoadSettingsVersion();
-  SaveStore::LoadCustomUsed();
-  SaveStore::LoadProgress();
-  SaveStore::LoadSettings();
+  SaveStore::LoadAll();
   TextTable::LoadLanguage(GlobalState::GetLanguageName());
   LoadLocalizedTexts();
 

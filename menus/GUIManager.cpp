@@ -40,12 +40,7 @@ void GUIManager::Awake() {
 }
 
 void GUIManager::LoadAll() {
-  SaveStore::LoadCustomUsedVersion();
-  SaveStore::LoadProgressVersion();
-  SaveStore::LoadSettingsVersion();
-  SaveStore::LoadCustomUsed();
-  SaveStore::LoadProgress();
-  SaveStore::LoadSettings();
+  SaveStore::LoadAll();
   SwitchLanguages();
 }
 

@@ -101,7 +101,7 @@ TEST_F(DevSessionTest, EverySaveIsNotedAsTheStoreHoldsItAndTheActionsReachTheNex
   const auto settingsAtQuit = settings();
   test::GameFolders::Relaunch();
   ASSERT_NE(settings(), settingsAtQuit) << "the session changed no setting";
-  test::GameFolders::LoadStore();
+  SaveStore::LoadAll();
   int stars = 0;
   for (int pack = 0; pack <= 5; ++pack) {
     for (const std::int32_t s : *SaveStore::LevelStates(pack)) stars += s;

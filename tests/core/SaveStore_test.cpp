@@ -47,15 +47,6 @@ class SaveStoreTest : public ::testing::Test {
     SaveStore::ResetForTests();
   }
 
-  static void LoadAll() {
-    SaveStore::LoadCustomUsedVersion();
-    SaveStore::LoadProgressVersion();
-    SaveStore::LoadSettingsVersion();
-    SaveStore::LoadCustomUsed();
-    SaveStore::LoadProgress();
-    SaveStore::LoadSettings();
-  }
-
   static void SaveAllAndQuit() {
     if (SaveStore::SaveProgress(false)) SaveStore::SaveProgressVersion(false);
     if (SaveStore::SaveCustomUsed(false)) SaveStore::SaveCustomUsedVersion(false);
@@ -97,7 +88,7 @@ constexpr const char* kStartSettings =
     "\"gpgsAutoLogin\":false,\"gpgsAutoCloudSave\":false,\"settingsSaved\":true}";
 
 TEST_F(SaveStoreTest, FirstRunWritesEveryRecordFromTheStartValues) {
-  LoadAll();
+  SaveStore::LoadAll();
   EXPECT_EQ(StoredText("DataSV"), "{\"saveSettingsVer\":1}");
   EXPECT_EQ(StoredText("DataCV"), "{\"SCV\":1}");
   EXPECT_EQ(StoredText("DataLV"), "{\"SLV\":1}");
@@ -129,7 +120,7 @@ TEST_F(SaveStoreTest, FirstRunWritesEveryRecordFromTheStartValues) {
 }
 
 TEST_F(SaveStoreTest, SecondRunReadsTheRecordsBack) {
-  LoadAll();
+  SaveStore::LoadAll();
   SaveStore::levelStatesCustom[4] = 3;
   SaveStore::levelScoresMaster[99] = 17;
   SaveStore::levelUsedHelpEasy[0] = true;
@@ -143,7 +134,7 @@ TEST_F(SaveStoreTest, SecondRunReadsTheRecordsBack) {
   SaveAllAndQuit();
 
   StartProcess();
-  LoadAll();
+  SaveStore::LoadAll();
   EXPECT_EQ(SaveStore::settingsVersion, 1);
   EXPECT_EQ(SaveStore::progressVersion, 1);
   EXPECT_EQ(SaveStore::customUsedVersion, 1);
@@ -162,7 +153,7 @@ TEST_F(SaveStoreTest, SecondRunReadsTheRecordsBack) {
 }
 
 TEST_F(SaveStoreTest, RecordsThatFailToReadAreReplacedByTheValuesInMemory) {
-  LoadAll();
+  SaveStore::LoadAll();
   SaveAllAndQuit();
   StartProcess();
   SaveStore::LoadCustomUsedVersion();
@@ -254,7 +245,7 @@ TEST_F(SaveStoreTest, UnknownLayoutsFallBackToDefaultsAndStoreNothing) {
 }
 
 TEST_F(SaveStoreTest, UnreadableRecordsAreKeptAsideBeforeTheyAreReplaced) {
-  LoadAll();
+  SaveStore::LoadAll();
   SaveStore::levelStatesEasy[5] = 3;
   SaveStore::soundVolume = 0.4f;
   SaveAllAndQuit();
@@ -268,13 +259,13 @@ TEST_F(SaveStoreTest, UnreadableRecordsAreKeptAsideBeforeTheyAreReplaced) {
   PlayerPrefs::Shared().SetString("DataCV", "bm90IGEgcmVjb3Jk");
   Store("DataC", "{\"levelsEasyStates\":[0,0,0,0,0,3]}");
   const std::string partial = Stored("DataC");
-  LoadAll();
+  SaveStore::LoadAll();
   EXPECT_EQ(SaveStore::levelStatesEasy[5], 0);
   EXPECT_EQ(Stored("DataCV.unread"), "bm90IGEgcmVjb3Jk");
   EXPECT_EQ(Stored("DataC.unread"), partial);
   EXPECT_EQ(StoredText("DataCV"), "{\"SCV\":1}");
   // Loading again (the editor's start) reads the version written meanwhile, and keeps no second copy.
-  LoadAll();
+  SaveStore::LoadAll();
   EXPECT_EQ(SaveStore::levelStatesEasy[5], 3);
   EXPECT_FALSE(PlayerPrefs::Shared().HasKey("DataC.unread.1"));
 
@@ -282,7 +273,7 @@ TEST_F(SaveStoreTest, UnreadableRecordsAreKeptAsideBeforeTheyAreReplaced) {
   // and still readable with the phrase they were written under.
   StartProcess();
   SaveCipher::UsePassPhraseTable("Other-8c");
-  LoadAll();
+  SaveStore::LoadAll();
   EXPECT_EQ(SaveStore::soundVolume, 0.95f);
   EXPECT_EQ(Stored("DataS.unread"), settings);
   EXPECT_EQ(Stored("DataC.unread"), progress);  // the store on disk: the first run's copy was never flushed
@@ -310,7 +301,7 @@ TEST_F(SaveStoreTest, ARecordThatDecryptsWithAMemberRenamedIsKeptBeforeItsDefaul
   };
   for (const auto& r : records) {
     StartProcess();
-    LoadAll();
+    SaveStore::LoadAll();
     SaveStore::levelStatesBeginner[3] = 2;
     SaveStore::levelStatesEasy[1] = 3;
     SaveStore::soundEnabled = true;
@@ -327,8 +318,8 @@ TEST_F(SaveStoreTest, ARecordThatDecryptsWithAMemberRenamedIsKeptBeforeItsDefaul
     ASSERT_NE(StoredText(r.key).find(r.renamed), std::string::npos) << r.key;
 
     ::testing::internal::CaptureStderr();
-    LoadAll();
-    LoadAll();  // the editor's start loads again
+    SaveStore::LoadAll();
+    SaveStore::LoadAll();  // the editor's start loads again
     const std::string said = ::testing::internal::GetCapturedStderr();
     const std::string aside = std::string(r.key) + PlayerPrefs::unreadSuffix;
     EXPECT_EQ(Stored(aside.c_str()), flipped) << r.key;
@@ -346,7 +337,7 @@ TEST_F(SaveStoreTest, ARecordThatDecryptsWithAMemberRenamedIsKeptBeforeItsDefaul
     EXPECT_EQ(Stored(aside.c_str()), flipped) << r.key;
     EXPECT_EQ(StoredText(r.key).find(r.renamed), std::string::npos) << r.key;
     ::testing::internal::CaptureStderr();
-    LoadAll();
+    SaveStore::LoadAll();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << r.key;
     EXPECT_TRUE(r.kept()) << r.key;
   }
@@ -392,18 +383,18 @@ TEST_F(SaveStoreTest, AVersionRecordThatCannotBeTakenCostsItsSoundRecordNothing)
       SCOPED_TRACE(std::string(r.key) + ", version record " + v.name);
       StartProcess();
       PlayerPrefs::Shared().DeleteAll();
-      LoadAll();
+      SaveStore::LoadAll();
       r.mark();
       SaveAllAndQuit();
 
       StartProcess();
       PlayerPrefs::Shared().SetString(r.versionKey, v.versionRecord);
-      LoadAll();
+      SaveStore::LoadAll();
       r.saveInTheRun();
       ASSERT_TRUE(SaveStore::FlushSaves());
 
       StartProcess();
-      LoadAll();
+      SaveStore::LoadAll();
       EXPECT_TRUE(r.kept());
       EXPECT_EQ(StoredText(r.versionKey), versionText(1));
       // Only the value that could not be read is kept aside; the record itself was sound.
@@ -446,7 +437,7 @@ TEST_F(SaveStoreTest, ShortOrLongStoredArraysKeepTheLengthsTheGameIndexes) {
 }
 
 TEST_F(SaveStoreTest, CustomSlotsSaveDeleteAndOverwrite) {
-  LoadAll();
+  SaveStore::LoadAll();
   const std::string first = "{\"r\":5,\"c\":5,\"l\":[{\"v\":[{\"x\":0,\"y\":0},{\"x\":1,\"y\":0}]}],\"d\":[{\"b\":1}]}";
   const std::string second = "{\"r\":6,\"c\":6,\"l\":[{\"v\":[{\"x\":0,\"y\":0},{\"x\":0,\"y\":1}]}],\"d\":[{\"b\":2}]}";
   SaveStore::SaveCustomLevel(4, first);
@@ -456,7 +447,7 @@ TEST_F(SaveStoreTest, CustomSlotsSaveDeleteAndOverwrite) {
 
   // The slot flag is saved and flushed at once: a new run sees it.
   StartProcess();
-  LoadAll();
+  SaveStore::LoadAll();
   EXPECT_TRUE(SaveStore::customSlotUsed[4]);
 
   SaveStore::DeleteCustomLevel(4);
@@ -476,13 +467,13 @@ TEST_F(SaveStoreTest, CustomSlotsSaveDeleteAndOverwrite) {
 }
 
 TEST_F(SaveStoreTest, CustomStarsSurviveARestart) {
-  LoadAll();
+  SaveStore::LoadAll();
   SaveStore::levelStatesCustom[0] = 2;
   ASSERT_TRUE(SaveStore::SaveProgress(false));
   SaveStore::SaveProgressVersion(false);
   SaveStore::FlushSaves();
   StartProcess();
-  LoadAll();
+  SaveStore::LoadAll();
   EXPECT_EQ(SaveStore::levelStatesCustom[0], 2);
 }
 
@@ -503,7 +494,7 @@ TEST_F(SaveStoreTest, AStoreWrittenByAnEarlierBuildLoadsAndSavesTheSame) {
   std::filesystem::copy_file(std::filesystem::path(TONEPATH_TEST_DATA) / "saves" / "prefs.json", folder_ / "prefs.json");
   StartProcess();
   const std::string settings = StoredText("DataS"), progress = StoredText("DataC"), used = StoredText("DataL");
-  LoadAll();
+  SaveStore::LoadAll();
 
   EXPECT_FALSE(SaveStore::soundEnabled);
   EXPECT_FALSE(SaveStore::musicEnabled);

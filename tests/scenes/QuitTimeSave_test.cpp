@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/AudioManager.h"
+#include "core/SaveStore.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
@@ -45,7 +46,7 @@ class QuitTimeSaveTest : public test::MainRoadFixture {
   // A new run of the game reads the store from disk.
   void RelaunchAndLoad() {
     folders_->Relaunch();
-    test::GameFolders::LoadStore();
+    SaveStore::LoadAll();
   }
 
   test::CallLog log;

@@ -57,16 +57,6 @@ class GameFolders {
   // and the global state) is dropped, and the folders stay as the last run left them.
   static void Relaunch() { ResetStatics(); }
 
-  // What a starting game reads from the store, in its order: the version records, then the records.
-  static void LoadStore() {
-    SaveStore::LoadCustomUsedVersion();
-    SaveStore::LoadProgressVersion();
-    SaveStore::LoadSettingsVersion();
-    SaveStore::LoadCustomUsed();
-    SaveStore::LoadProgress();
-    SaveStore::LoadSettings();
-  }
-
  private:
   static void ResetStatics() {
     platform::PlayerPrefs::ResetShared();
