@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   std::jthread clipRenderer;
   std::jthread spritePainter;
   if (!line.headless) {
+    platform::SdlBackend::PrepareProcess();
     clipRenderer = std::jthread([](const std::stop_token& stop) { platform::synth::SoundBank::Shared().Prepare(stop); });
   }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -133,6 +134,8 @@ SdlBackend::~SdlBackend() {
   if (state_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (current_ == this) current_ = nullptr;
 }
+
+void SdlBackend::PrepareProcess() { setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0); }
 
 bool SdlBackend::Open(const std::string& title, std::string& error) {
   // SDL's own SIGINT and SIGTERM handlers would turn a stop signal into a plain quit event, ending the

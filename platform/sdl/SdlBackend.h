@@ -52,6 +52,11 @@ class SdlBackend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
+  // Call before the process starts any thread. With no session message bus known, opening the video
+  // system would fork a helper to start one, while the game's workers run: a child forked from several
+  // threads can stop before it runs the helper (a lock another thread held), and the window never
+  // opens. The game needs no bus of its own, so none is started.
+  static void PrepareProcess();
   // Opens the window and its renderer; false with a message when SDL cannot.
   bool Open(const std::string& title, std::string& error);
   // Runs until the window closes, the game quits or `frames` frames have run; returns the frames run.

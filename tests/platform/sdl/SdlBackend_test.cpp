@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -292,6 +293,24 @@ TEST(SdlBackendPause, UnfocusedWindowRunsNoFrameAndRedrawsOnlyWhatItLost) {
   }
   SDL_QuitSubSystem(SDL_INIT_TIMER);
   Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
+// Without a known session bus, opening the video system would fork a helper to start one while the
+// game's workers run; a bus the user has is kept.
+TEST(SdlBackendProcess, NoSessionBusIsStartedAndAKnownOneIsKept) {
+  const char* const before = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const std::optional<std::string> saved = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  SdlBackend::PrepareProcess();
+  EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus", 1);
+  SdlBackend::PrepareProcess();
+  EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
+  if (saved) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", saved->c_str(), 1);
+  } else {
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
 }
 
 }  // namespace
